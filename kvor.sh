@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 pakiety=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
-         qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
+         qt6-base-dev qt6-base-private-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
          qt6-l10n-tools qt6-translations-l10n libgl-dev
          libgtest-dev libgmock-dev
          xvfb xauth xdotool poppler-utils)

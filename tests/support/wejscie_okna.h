@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QEvent>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
@@ -18,22 +20,54 @@ inline void klik(QWidget *w)
     QTest::mouseClick(oknoSystemu(w), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
 }
 
-// One key to the focus of the control's window. Ctrl with a letter carries
+// A key event as the window system gives it, to the focus of the
+// control's window: its time (czasKlawisza) and whether Qt flags it as a
+// held key's repeat.
+void zdarzenieKlawisza(QWidget *okno, QEvent::Type typ, Qt::Key k, Qt::KeyboardModifiers m, const QString &tekst,
+                       ulong czas, bool powtorzenie = false);
+// A key event's time: each call later than the one before. Keys sent by
+// these helpers take their own, so that no press shares a time with the
+// release before it, which only a held key's repeat does.
+ulong czasKlawisza();
+
+// One key to the focus of the control's window: the modifiers' keys down,
+// the key down and up, the modifiers' keys up. Ctrl with a letter carries
 // the control character the window system gives it (Ctrl+A: U+0001).
-inline void klawisz(QWidget *okno, Qt::Key k, Qt::KeyboardModifiers m = {})
-{
-    if ((m & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
-        QTest::sendKeyEvent(QTest::Click, oknoSystemu(okno), k, QString(QChar(k - Qt::Key_A + 1)), m);
-    else
-        QTest::keyClick(oknoSystemu(okno), k, m);
-}
+void klawisz(QWidget *okno, Qt::Key k, Qt::KeyboardModifiers m = {});
 
 // Each character of the text (ASCII) typed to the focus of the window.
-inline void pisz(QWidget *okno, const QString &tekst)
-{
-    for (const QChar c : tekst)
-        QTest::keyClick(oknoSystemu(okno), c.toLatin1());
-}
+void pisz(QWidget *okno, const QString &tekst);
+
+// A key held down past its repeat delay as X gives it, one event a step:
+// the first press; repeats, each a release and a press of one time, which
+// Qt flags as a repeat, and now and then (when the press has not come yet
+// as the release is read) does not; the release. Each event goes to the
+// window that has the keyboard when it is sent: the modal window that is
+// up, else the given one.
+class KlawiszTrzymany {
+public:
+    KlawiszTrzymany(QWidget *okno, Qt::Key k, Qt::KeyboardModifiers m = {});
+
+    // The next event; false once the key is up.
+    bool krok();
+    // The rest of the hold. An event that opens a modal window returns when
+    // the window is closed: what acts on the window meanwhile may call this
+    // to hold on inside it.
+    void trzymaj()
+    {
+        while (krok()) {
+        }
+    }
+    // The window that has the keyboard when no modal window is up.
+    void doOkna(QWidget *okno) { okno_ = okno->window(); }
+
+private:
+    QPointer<QWidget> okno_;
+    Qt::Key klawisz_;
+    Qt::KeyboardModifiers m_;
+    size_t krok_ = 0;
+    ulong czas_ = 0; // of the repeat under way
+};
 
 // The grid the widget is or lies in (a cell editor), or none.
 inline QAbstractItemView *wSiatce(QWidget *w)
