@@ -5,10 +5,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -53,7 +58,17 @@ QWidget *obok(QAbstractItemView *v, bool dalej)
     return nullptr;
 }
 
-// The keys of the controls that take them (installed on each control).
+// A key that presses a button: Return, Enter or Space.
+bool klawiszPrzycisku(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space; }
+
+// A receiver on which such a key presses a button: the button itself, or a
+// dialog (its default button).
+bool naciskaPrzycisk(const QObject *o)
+{
+    return qobject_cast<const QAbstractButton *>(o) || qobject_cast<const QDialog *>(o);
+}
+
+// The keys of every widget (installed on each one).
 class KlawiszeKontrolek : public QObject {
 public:
     using QObject::QObject;
@@ -61,14 +76,14 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() != QEvent::KeyPress)
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
+        if (klawiszPrzycisku(k->key()))
+            return jedenNacisk(o, k);
+        if (e->type() != QEvent::KeyPress)
+            return false;
         const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m == Qt::NoModifier && przyciskDlaEnter(o)) {
-            static_cast<QAbstractButton *>(o)->click();
-            return true;
-        }
         const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
         if (!tab || (m & ~Qt::ShiftModifier) != Qt::ControlModifier)
             return false;
@@ -84,10 +99,56 @@ protected:
             w->setFocus(dalej ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
+
+private:
+    // What one key that presses buttons has done so far.
+    struct Klawisz {
+        ulong puszczony = 0;                 // the time of its last release
+        QPointer<QAbstractButton> wcisniety; // the button its Return or Enter went down on
+    };
+
+    // One press of the key presses at most one button, once. The same
+    // event comes here once for each widget it passes on its way to the
+    // window: what is noted of it is the same each time.
+    bool jedenNacisk(QObject *o, const QKeyEvent *k)
+    {
+        Klawisz &s = stan_[k->key()];
+        const bool enter = k->key() != Qt::Key_Space && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                           przyciskDlaEnter(o);
+        if (k->type() == QEvent::KeyRelease) {
+            if (k->isAutoRepeat())
+                return enter;
+            s.puszczony = k->timestamp();
+            const QPointer<QAbstractButton> b = std::exchange(s.wcisniety, nullptr);
+            if (!b)
+                return enter;
+            b->setDown(false);
+            // Only on the button it went down on: one that came up over
+            // another window or button presses nothing.
+            if (b == o)
+                b->click();
+            return enter;
+        }
+        // X sends a held key's repeat now and then unflagged, its press with
+        // the time of the release before it.
+        const bool powtorzenie = k->isAutoRepeat() || (k->timestamp() != 0 && k->timestamp() == s.puszczony);
+        if (powtorzenie)
+            return naciskaPrzycisk(o);
+        if (!enter) {
+            s.wcisniety = nullptr;
+            return false;
+        }
+        auto *b = static_cast<QAbstractButton *>(o);
+        s.wcisniety = b;
+        b->setDown(true);
+        return true;
+    }
+
+    std::map<int, Klawisz> stan_;
 };
 
-// Puts the key filter on each control that takes these keys: on its first
-// polish and again whenever it gets the focus, so that the filter comes
+// Puts the key filter on every widget on its first polish, and again on a
+// button or grid whenever it gets the focus, so that the filter comes
 // before those installed since (a cell editor's delegate takes Tab).
 class InstalatorKlawiszy : public QObject {
 public:
@@ -96,8 +157,10 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if ((e->type() == QEvent::Polish || e->type() == QEvent::FocusIn) && o->isWidgetType() &&
-            (qobject_cast<QAbstractButton *>(o) || siatka(o)))
+        if (!o->isWidgetType())
+            return false;
+        if (e->type() == QEvent::Polish ||
+            (e->type() == QEvent::FocusIn && (qobject_cast<QAbstractButton *>(o) || siatka(o))))
             o->installEventFilter(klawisze_);
         return false;
     }

@@ -7,6 +7,7 @@
 // the settings.
 #include "sym_okna.h"
 #include "test_qt.h"
+#include "wejscie_okna.h"
 #include "wyjscia_okna.h"
 
 #include "blokada_okna.h"
@@ -14,6 +15,7 @@
 #include "kopia_ustawien.h"
 #include "menu_projektu.h"
 #include "obrazki.h"
+#include "okna_komunikatow.h"
 #include "podpis_wiersza.h"
 #include "porownanie_blokow.h"
 #include "projekt.h"
@@ -31,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -254,6 +257,24 @@ QStringList razy(int n, const QString &k)
         l << k;
     return l;
 }
+
+// Questions in real message boxes, every other box as the script expects.
+class PytaniaWOknach final : public IKomunikaty {
+public:
+    explicit PytaniaWOknach(KomunikatySkrypt &skrypt) : skrypt_(skrypt) { ustawKomunikaty(this); }
+    ~PytaniaWOknach() override { ustawKomunikaty(&skrypt_); }
+    PytaniaWOknach(const PytaniaWOknach &) = delete;
+    PytaniaWOknach &operator=(const PytaniaWOknach &) = delete;
+
+    int pokaz(RodzajKomunikatu r, const QString &tekst) override
+    {
+        return r == R::Pytanie ? okienne_.pokaz(r, tekst) : skrypt_.pokaz(r, tekst);
+    }
+
+private:
+    KomunikatySkrypt &skrypt_;
+    KomunikatyOkienne okienne_;
+};
 
 } // namespace
 
@@ -1141,6 +1162,66 @@ private slots:
                 QVERIFY(!r->checked() && r->FSwitch->isVisible());
             QVERIFY(!w->but_start->isEnabled());
         });
+    }
+
+    // "Tak" of the send question pressed with Return or Enter held past its
+    // repeat delay: the repeats and the release, which come while the send
+    // runs and "Przerwij..." has the focus, press nothing; every ticked
+    // row is sent whole and no abort is reported.
+    void wyslanieTrzymanymKlawiszem_data()
+    {
+        QTest::addColumn<int>("klawisz");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void wyslanieTrzymanymKlawiszem()
+    {
+        QFETCH(int, klawisz);
+        zaladuj(*s, *przyklad(41, ustawienia()));
+        const auto nasz = naszProjekt(42);
+        const PytaniaWOknach pytania(s->komunikaty);
+        std::unique_ptr<KlawiszTrzymany> k;
+        QStringList wynik;
+        bool wTrakcieWysylki = true, doKonca = false;
+        zMenu(const_wyslij, [&](TFProjektRSIn *w) {
+            zaznacz(w, {7, 12});
+            w->cb_wysylkaPorownaj->setChecked(false);
+            QString pytanie;
+            gdyOknoModalne<QMessageBox>([&](QMessageBox *box) {
+                pytanie = box->text();
+                QVERIFY(dojdzKlawiszami(box, box->button(QMessageBox::Yes)));
+                k = std::make_unique<KlawiszTrzymany>(box, Qt::Key(klawisz),
+                                                      klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                QVERIFY(k->krok());
+                QVERIFY(!box->isVisible());
+                // The keyboard goes back to the window under the box, as a
+                // window manager gives it.
+                w->activateWindow();
+            });
+            // The rest of the hold comes as the send goes on, an event at
+            // each message processing.
+            s->zegar.naPrzetworz = [&] {
+                if (!k || doKonca)
+                    return;
+                wTrakcieWysylki = wTrakcieWysylki && w->focusWidget() == w->but_przerwij &&
+                                  w->but_przerwij->isVisible() && w->but_przerwij->isEnabled();
+                doKonca = !k->krok();
+            };
+            s->zegar.przetwarzajZdarzenia = true;
+            QVERIFY(dojdzKlawiszami(w, w->but_start));
+            ::klawisz(w, Qt::Key_Return);
+            s->zegar.naPrzetworz = nullptr;
+            QCOMPARE(pytanie, QString(pytanieWysylki()).replace('\r', '\n'));
+            wynik = stany(*w);
+        });
+        QVERIFY(doKonca);
+        QVERIFY(wTrakcieWysylki);
+        QVERIFY(s->komunikaty.pusty());
+        QCOMPARE(wynik, wszystkie("ukryty", {{7, "ok"}, {12, "ok"}}));
+        const auto sym = naSterowniku(*s);
+        for (const int w : {7, 12})
+            QVERIFY2(blok(*sym, w) == blok(*nasz, w), qPrintable(QString("row %1").arg(w)));
+        QVERIFY(!s->sterownik.stan().sesjaOtwarta);
     }
 
     // The firmware update's copy of the settings reads every row in the

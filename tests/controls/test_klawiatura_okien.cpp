@@ -1,12 +1,19 @@
 // The keys every window shares, through real key events to the window's
 // focus: Return and Enter press a focused button once, in a dialog and in
-// a plain window, auto-default or not, but no check box; Enter in a box
-// leaves a button that is no auto-default one alone; Ctrl+Tab and
-// Ctrl+Shift+Tab take the focus out of a grid, from a cell and from a cell
-// being edited, whose value goes in; Tab still moves between the cells;
-// and a Return held back during an exchange presses the button it would
-// have pressed with none.
+// a plain window, auto-default or not, beside a default button, but no
+// check box; Enter in a box leaves a button that is no auto-default one
+// alone; a key held past its repeat delay presses one button once,
+// whatever kind of button, window or box it is, presses nothing in a
+// question that opened meanwhile, nor where it comes up over a button of
+// another window; Ctrl+Tab and Ctrl+Shift+Tab take the focus out of a
+// grid, from a cell and from a cell being edited, whose value goes in,
+// past what cannot take the focus; Tab still moves between the cells; and
+// a Return held back during an exchange presses the button it would have
+// pressed with none.
 #include "klawiatura_okien.h"
+#include "komunikaty.h"
+#include "okna_komunikatow.h"
+#include "okno_modalne.h"
 #include "pasek_postepu.h"
 #include "test_qt.h"
 #include "wejscie_okna.h"
@@ -15,12 +22,46 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <memory>
+
+namespace {
+
+// The keys that press a button, each with its row name; keypad Enter
+// carries the keypad's modifier.
+void wierszeKlawiszy(const char *wiersz, const std::function<void(QTestData &)> &reszta = {})
+{
+    for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
+        QTestData &d = QTest::addRow("%s, %s", wiersz,
+                                     k == Qt::Key_Return  ? "Return"
+                                     : k == Qt::Key_Enter ? "Enter"
+                                                          : "Space");
+        if (reszta)
+            reszta(d);
+        d << k;
+    }
+}
+
+Qt::KeyboardModifiers modyfikatory(int klawisz)
+{
+    return klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+}
+
+// Counts the clicks of a button.
+std::shared_ptr<int> liczKlikniecia(QAbstractButton *b)
+{
+    auto n = std::make_shared<int>(0);
+    QObject::connect(b, &QAbstractButton::clicked, b, [n] { ++*n; });
+    return n;
+}
+
+} // namespace
 
 class TestKlawiaturaOkien : public TestQt {
     Q_OBJECT
@@ -32,21 +73,24 @@ private slots:
     {
         QTest::addColumn<bool>("dialog");
         QTest::addColumn<bool>("autoDomyslny");
+        QTest::addColumn<bool>("domyslny"); // a default button beside them
         QTest::addColumn<int>("klawisz");
         for (const bool d : {false, true})
             for (const bool a : {false, true})
-                for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-                    if (a && !d)
-                        continue; // auto-default only means something in a dialog
-                    QTest::addRow("%s, %s, %s", d ? "dialog" : "window", a ? "auto-default" : "no auto-default",
-                                  k == Qt::Key_Return ? "Return" : "Enter")
-                        << d << a << k;
-                }
+                for (const bool dm : {false, true})
+                    for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+                        if ((a || dm) && !d)
+                            continue; // auto-default and default only mean something in a dialog
+                        QTest::addRow("%s, %s%s, %s", d ? "dialog" : "window", a ? "auto-default" : "no auto-default",
+                                      dm ? ", default button" : "", k == Qt::Key_Return ? "Return" : "Enter")
+                            << d << a << dm << k;
+                    }
     }
     void enterNaPrzycisku()
     {
         QFETCH(bool, dialog);
         QFETCH(bool, autoDomyslny);
+        QFETCH(bool, domyslny);
         QFETCH(int, klawisz);
         std::unique_ptr<QWidget> okno(dialog ? new QDialog : new QWidget);
         auto *uklad = new QVBoxLayout(okno.get());
@@ -55,21 +99,28 @@ private slots:
         auto *ok = new QPushButton(QStringLiteral("OK"));
         auto *anuluj = new QPushButton(QStringLiteral("Anuluj"));
         auto *wybor = new QCheckBox(QStringLiteral("Automatycznie czytaj"));
-        for (QWidget *w : std::initializer_list<QWidget *>{pole, pole2, ok, anuluj, wybor})
+        auto *glowny = new QPushButton(QStringLiteral("Zapisz"));
+        glowny->setFocusPolicy(Qt::NoFocus);
+        glowny->setDefault(domyslny);
+        glowny->setVisible(domyslny);
+        for (QWidget *w : std::initializer_list<QWidget *>{pole, pole2, ok, anuluj, wybor, glowny})
             uklad->addWidget(w);
         for (QPushButton *b : {ok, anuluj})
             b->setAutoDefault(autoDomyslny);
-        int okKlikniec = 0, anulujKlikniec = 0;
+        int okKlikniec = 0, anulujKlikniec = 0, glownyKlikniec = 0;
         connect(ok, &QPushButton::clicked, [&] { ++okKlikniec; });
         connect(anuluj, &QPushButton::clicked, [&] { ++anulujKlikniec; });
+        connect(glowny, &QPushButton::clicked, [&] { ++glownyKlikniec; });
         okno->show();
         QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-        const Qt::KeyboardModifiers m = klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-        // In a box Enter presses no button that is not the default.
+        const Qt::KeyboardModifiers m = modyfikatory(klawisz);
+        // In a box Enter presses the default button and no other.
         pole->setFocus();
         klawisz_(okno.get(), klawisz, m);
-        QCOMPARE(okKlikniec + anulujKlikniec, autoDomyslny ? 1 : 0);
-        okKlikniec = anulujKlikniec = 0;
+        QCOMPARE(glownyKlikniec, domyslny ? 1 : 0);
+        QCOMPARE(okKlikniec + anulujKlikniec, autoDomyslny && !domyslny ? 1 : 0);
+        okKlikniec = anulujKlikniec = glownyKlikniec = 0;
+        // On a focused button it presses that one alone.
         klawisz_(okno.get(), Qt::Key_Tab);
         klawisz_(okno.get(), Qt::Key_Tab);
         QCOMPARE(okno->focusWidget(), ok);
@@ -80,6 +131,7 @@ private slots:
         klawisz_(okno.get(), klawisz, m);
         QCOMPARE(anulujKlikniec, 1);
         QCOMPARE(okKlikniec, 1);
+        QCOMPARE(glownyKlikniec, 0);
         // Space as before; a check box keeps Return for the window.
         klawisz_(okno.get(), Qt::Key_Space);
         QCOMPARE(anulujKlikniec, 2);
@@ -89,10 +141,181 @@ private slots:
         QVERIFY(!wybor->isChecked());
     }
 
+    // A key held past its repeat delay, repeats flagged and unflagged,
+    // presses the focused button, or the default one, once: a button of a
+    // dialog that stays open, the progress window's "Anuluj", Tak or Nie of
+    // a message box or of the program's own question, which closes, its
+    // repeats and release then going to the window under it. The button
+    // focused there presses nothing.
+    void trzymanyKlawisz_data()
+    {
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<int>("klawisz");
+        for (const char *p : {"dialog button", "default button", "progress window Anuluj", "box Tak", "box Nie",
+                              "own question Tak", "own question Nie"})
+            wierszeKlawiszy(p, [p](QTestData &d) { d << QString::fromLatin1(p); });
+    }
+    void trzymanyKlawisz()
+    {
+        QFETCH(QString, przycisk);
+        QFETCH(int, klawisz);
+        KomunikatyOkienne okienne;
+        ustawKomunikaty(&okienne);
+        QWidget pod;
+        auto *uklad = new QVBoxLayout(&pod);
+        auto *start = new QPushButton(QStringLiteral("Start"));
+        uklad->addWidget(start);
+        const auto podKlikniec = liczKlikniecia(start);
+        pod.show();
+        QVERIFY(QTest::qWaitForWindowActive(&pod));
+        start->setFocus();
+        KlawiszTrzymany k(&pod, Qt::Key(klawisz), modyfikatory(klawisz));
+        int klikniec = -1;
+        if (przycisk.contains(QLatin1String("question")) || przycisk.startsWith(QLatin1String("box"))) {
+            const bool tak = przycisk.endsWith(QLatin1String("Tak"));
+            const bool wlasne = przycisk.startsWith(QLatin1String("own"));
+            std::shared_ptr<int> n;
+            gdyOknoModalne([&](QWidget *okno) {
+                QAbstractButton *b = nullptr;
+                if (auto *box = qobject_cast<QMessageBox *>(okno))
+                    b = box->button(tak ? QMessageBox::Yes : QMessageBox::No);
+                else
+                    b = okno->findChild<QPushButton *>(QLatin1String(tak ? "Button1" : "button2"));
+                QVERIFY(b);
+                n = liczKlikniecia(b);
+                QVERIFY(dojdzKlawiszami(okno, b));
+                k.trzymaj();
+                klikniec = *n;
+            });
+            const int odpowiedz = wlasne ? pytanieMyDlg(QStringLiteral("Czy?")) : pytanie(QStringLiteral("Czy?"));
+            QCOMPARE(odpowiedz, wlasne ? (tak ? 6 : 7) : (tak ? 1 : 0));
+        } else if (przycisk.startsWith(QLatin1String("progress"))) {
+            TpasekPostepu &p = pasekPostepu();
+            p.koniec = false;
+            pokazPostep(0, 10);
+            QVERIFY(QTest::qWaitForWindowActive(&p));
+            QVERIFY(dojdzKlawiszami(&p, p.SpeedButton1));
+            const auto n = liczKlikniecia(p.SpeedButton1);
+            k.trzymaj();
+            klikniec = *n;
+            QVERIFY(p.koniec);
+            p.hide();
+        } else {
+            // A dialog that stays open: its button, or its default button,
+            // which takes Return and Enter from a box.
+            QDialog okno;
+            auto *u = new QVBoxLayout(&okno);
+            auto *pole = new QLineEdit;
+            auto *odczyt = new QPushButton(QStringLiteral("Odczyt"));
+            odczyt->setAutoDefault(false);
+            auto *zapisz = new QPushButton(QStringLiteral("Zapisz"));
+            zapisz->setDefault(true);
+            for (QWidget *w : std::initializer_list<QWidget *>{pole, odczyt, zapisz})
+                u->addWidget(w);
+            const auto odczytKlikniec = liczKlikniecia(odczyt);
+            const auto zapiszKlikniec = liczKlikniecia(zapisz);
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
+            const bool domyslny = przycisk.startsWith(QLatin1String("default"));
+            QWidget *cel = !domyslny ? odczyt : klawisz == Qt::Key_Space ? zapisz : static_cast<QWidget *>(pole);
+            QVERIFY(dojdzKlawiszami(&okno, cel));
+            k.doOkna(&okno);
+            k.trzymaj();
+            klikniec = domyslny ? *zapiszKlikniec : *odczytKlikniec;
+            QCOMPARE(domyslny ? *odczytKlikniec : *zapiszKlikniec, 0);
+        }
+        QCOMPARE(klikniec, 1);
+        QCOMPARE(*podKlikniec, 0);
+    }
+
+    // A question that a button held down opened stays open through the
+    // rest of the hold, whether the button went on the press (auto-default
+    // in a dialog) or on a release (Space, or a button that is none).
+    void pytanieWTrakcie_data()
+    {
+        QTest::addColumn<bool>("autoDomyslny");
+        QTest::addColumn<int>("klawisz");
+        wierszeKlawiszy("button", [](QTestData &d) { d << false; });
+        wierszeKlawiszy("auto-default button", [](QTestData &d) { d << true; });
+    }
+    void pytanieWTrakcie()
+    {
+        QFETCH(bool, autoDomyslny);
+        QFETCH(int, klawisz);
+        KomunikatyOkienne okienne;
+        ustawKomunikaty(&okienne);
+        std::unique_ptr<QWidget> okno(autoDomyslny ? new QDialog : new QWidget);
+        auto *uklad = new QVBoxLayout(okno.get());
+        auto *start = new QPushButton(QStringLiteral("Start"));
+        start->setAutoDefault(autoDomyslny);
+        uklad->addWidget(start);
+        int pytan = 0;
+        connect(start, &QPushButton::clicked, [&] {
+            // A second press asks no more: nothing would answer it.
+            if (++pytan == 1)
+                pytanie(QStringLiteral("Czy chcesz wysłać zaznaczone pozycje?"));
+        });
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        start->setFocus();
+        KlawiszTrzymany k(okno.get(), Qt::Key(klawisz), modyfikatory(klawisz));
+        bool otwarte = false;
+        gdyOknoModalne<QMessageBox>([&](QMessageBox *box) {
+            k.trzymaj();
+            otwarte = box->isVisible();
+            box->reject();
+        });
+        k.trzymaj();
+        QCOMPARE(pytan, 1);
+        QVERIFY(otwarte);
+    }
+
+    // A key that went down in one window and comes up over a button of the
+    // next one presses neither.
+    void innePuszczenie_data()
+    {
+        QTest::addColumn<bool>("autoDomyslny"); // the next window's button
+        QTest::addColumn<int>("klawisz");
+        wierszeKlawiszy("button", [](QTestData &d) { d << false; });
+        wierszeKlawiszy("auto-default button", [](QTestData &d) { d << true; });
+    }
+    void innePuszczenie()
+    {
+        QFETCH(bool, autoDomyslny);
+        QFETCH(int, klawisz);
+        QWidget pierwsze;
+        auto *u1 = new QVBoxLayout(&pierwsze);
+        auto *start = new QPushButton(QStringLiteral("Start"));
+        u1->addWidget(start);
+        const auto startKlikniec = liczKlikniecia(start);
+        pierwsze.show();
+        QVERIFY(QTest::qWaitForWindowActive(&pierwsze));
+        start->setFocus();
+        QDialog drugie;
+        auto *u2 = new QVBoxLayout(&drugie);
+        auto *zamknij = new QPushButton(QStringLiteral("Zamknij"));
+        zamknij->setAutoDefault(autoDomyslny);
+        u2->addWidget(zamknij);
+        const auto zamknijKlikniec = liczKlikniecia(zamknij);
+        KlawiszTrzymany k(&pierwsze, Qt::Key(klawisz), modyfikatory(klawisz));
+        QVERIFY(k.krok());
+        pierwsze.hide();
+        drugie.show();
+        QVERIFY(QTest::qWaitForWindowActive(&drugie));
+        zamknij->setFocus();
+        k.doOkna(&drugie);
+        k.trzymaj();
+        QCOMPARE(*startKlikniec, 0);
+        QCOMPARE(*zamknijKlikniec, 0);
+        // The next press is a press of its own.
+        klawisz_(&drugie, klawisz, modyfikatory(klawisz));
+        QCOMPARE(*zamknijKlikniec, 1);
+    }
+
     // A grid keeps Tab for its cells; Ctrl+Tab and Ctrl+Shift+Tab leave it
     // for the controls before and after it, skipping what cannot take the
-    // focus; a cell being edited goes in first, so that a button its edit
-    // enables takes the focus.
+    // focus (disabled or hidden); a cell being edited goes in first, so
+    // that a button its edit enables takes the focus.
     void wyjscieZSiatki_data()
     {
         QTest::addColumn<bool>("edycja");  // a cell editor is open
@@ -114,6 +337,8 @@ private slots:
         auto *nazwa = new QLineEdit;
         auto *wylaczone = new QLineEdit;
         wylaczone->setEnabled(false);
+        auto *ukryte = new QLineEdit;
+        auto *ukryte2 = new QLineEdit;
         auto *siatka = new QTableView;
         QStandardItemModel model(3, 3);
         siatka->setModel(&model);
@@ -123,8 +348,10 @@ private slots:
         ok->setFocusPolicy(Qt::TabFocus);
         ok->setEnabled(!edycja);
         connect(&model, &QStandardItemModel::dataChanged, ok, [ok] { ok->setEnabled(true); });
-        for (QWidget *w : std::initializer_list<QWidget *>{nazwa, wylaczone, siatka, ok})
+        for (QWidget *w : std::initializer_list<QWidget *>{nazwa, wylaczone, ukryte, siatka, ukryte2, ok})
             uklad->addWidget(w);
+        ukryte->hide();
+        ukryte2->hide();
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         siatka->setFocus();

@@ -4,7 +4,8 @@
 // in windows with a grid (the program editor, the washing program, whose
 // name box is disabled so that the grid is its only data control) and
 // without (a digital output, a measuring input). OK takes the edit, a
-// cell still being edited included; Anuluj takes nothing.
+// cell still being edited included; Anuluj takes nothing. Return, Enter or
+// Space held down on OK or Anuluj presses it once.
 #include "komunikaty_skrypt.h"
 #include "test_qt.h"
 #include "wejscie_okna.h"
@@ -166,6 +167,52 @@ private slots:
             },
             zmienione);
         QVERIFY(sprawdzone);
+        QCOMPARE(wynik, ok);
+        QCOMPARE(zmienione, ok);
+    }
+
+    // Held past its repeat delay, the key presses OK or Anuluj once: one
+    // question for Anuluj, the edit handed back once for OK.
+    void trzymanyNaPrzycisku_data()
+    {
+        QTest::addColumn<int>("okno");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("klawisz");
+        for (const size_t i : {size_t(0), size_t(3)})
+            for (const bool ok : {true, false})
+                for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)})
+                    QTest::addRow("%s, %s, %s", okna()[i].nazwa, ok ? "OK" : "Anuluj",
+                                  k == Qt::Key_Return  ? "Return"
+                                  : k == Qt::Key_Enter ? "Enter"
+                                                       : "Space")
+                        << int(i) << ok << k;
+    }
+    void trzymanyNaPrzycisku()
+    {
+        QFETCH(int, okno);
+        QFETCH(bool, ok);
+        QFETCH(int, klawisz);
+        const Okno &w = okna()[size_t(okno)];
+        KomunikatySkrypt komunikaty;
+        int klikniec = 0;
+        bool zmienione = false;
+        const bool wynik = w.edytuj(
+            [&](TEdytorSekcji &o) {
+                QVERIFY(QTest::qWaitForWindowActive(&o));
+                w.edycja(o);
+                QVERIFY(!QTest::currentTestFailed());
+                QPushButton *cel = ok ? o.but_ok : o.but_anuluj;
+                connect(cel, &QPushButton::clicked, [&] { ++klikniec; });
+                QVERIFY(dojdzKlawiszami(&o, cel));
+                if (!ok)
+                    komunikaty.oczekuj(R::Pytanie, "Uwaga: Zmiany nie zostały zapisane. Kontynuować?", 1);
+                KlawiszTrzymany(&o, Qt::Key(klawisz), klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier)
+                    .trzymaj();
+                QVERIFY(komunikaty.pusty());
+                QTRY_VERIFY(!o.isVisible());
+            },
+            zmienione);
+        QCOMPARE(klikniec, 1);
         QCOMPARE(wynik, ok);
         QCOMPARE(zmienione, ok);
     }
