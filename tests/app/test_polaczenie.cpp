@@ -195,8 +195,9 @@ private slots:
         QVERIFY(pty->ramki().empty());
     }
 
-    // The bus address typed and not yet left goes as the box will show it
-    // once left: a number beyond its range, however long, as that end.
+    // The bus address typed and not yet left goes, and is kept in the
+    // settings file at closing, as the box will show it once left: a number
+    // beyond its range, however long, as that end.
     void adresWpisany_data()
     {
         QTest::addColumn<QString>("tekst");
@@ -222,6 +223,15 @@ private slots:
         QTEST(u.adresRS, "adres");
         klawisz(o.get(), Qt::Key_Tab);
         QCOMPARE(o->IntEditAdres->text(), QString::number(u.adresRS));
+        klik(o->IntEditAdres);
+        QTRY_COMPARE(o->focusWidget(), o->IntEditAdres);
+        klawisz(o.get(), Qt::Key_A, Qt::ControlModifier);
+        pisz(o.get(), tekst);
+        QVERIFY(o->close());
+        QFile ini(dir->filePath("ustawienia.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray zapisane = ini.readAll();
+        QVERIFY2(zapisane.contains("\r\nIntEditAdres=" + QByteArray::number(u.adresRS) + "\r\n"), zapisane.constData());
     }
 
     // Each "COM<n>" shows the device it opens: a settings key first, then
