@@ -15,30 +15,61 @@ namespace {
 
 // The sign of a number in form, whatever its size: digits with an optional
 // sign in front and, where `kropka` is given, at most one decimal separator
-// among them. 1 or -1 when a digit before the separator is not 0 (a number
-// that no conversion can hold lies beyond the type's ends), 0 when all of
-// them are (a number that small is 0), and nothing for any other text.
+// among them and an exponent after them ("e" or "E", an optional sign,
+// digits). 1 or -1 when the number is 1 or more in size (a number that no
+// conversion can hold lies beyond the type's ends), 0 when it is less (a
+// number that small is 0), and nothing for any other text.
 std::optional<int> znakLiczby(const QString &t, QChar kropka = QChar())
 {
+    constexpr qint64 granica = qint64(1) << 40; // beyond any double's exponent
     qsizetype i = 0;
     int znak = 1;
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
         znak = t[i++] == u'-' ? -1 : 1;
-    bool cyfra = false, niezero = false, poKropce = false;
+    // Where the first digit that is not 0 stands: its place among the
+    // integer digits (from 1) or, after the separator, minus its place
+    // among the decimals.
+    bool cyfra = false, poKropce = false;
+    std::optional<qint64> pierwsza;
+    qint64 calkowitych = 0, ulamkowych = 0;
     for (; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c >= u'0' && c <= u'9') {
             cyfra = true;
-            niezero = niezero || (c != u'0' && !poKropce);
+            if (poKropce)
+                ++ulamkowych;
+            else
+                calkowitych = std::min(calkowitych + 1, granica);
+            if (c != u'0' && !pierwsza)
+                pierwsza = poKropce ? -ulamkowych : calkowitych;
         } else if (!kropka.isNull() && c == kropka && !poKropce) {
             poKropce = true;
         } else {
-            return std::nullopt;
+            break;
         }
     }
     if (!cyfra)
         return std::nullopt;
-    return niezero ? znak : 0;
+    qint64 wykladnik = 0;
+    if (i < t.size() && !kropka.isNull() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        int znakWykladnika = 1;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            znakWykladnika = t[i++] == u'-' ? -1 : 1;
+        const qsizetype poczatek = i;
+        for (; i < t.size() && t[i] >= u'0' && t[i] <= u'9'; ++i)
+            wykladnik = std::min(wykladnik * 10 + (t[i].unicode() - u'0'), granica);
+        if (i == poczatek)
+            return std::nullopt;
+        wykladnik *= znakWykladnika;
+    }
+    if (i < t.size())
+        return std::nullopt;
+    if (!pierwsza)
+        return 0;
+    // Its power of ten: "100" and "1e2" are of order 2, "0,01" of -2.
+    const qint64 rzad = *pierwsza > 0 ? calkowitych - *pierwsza : *pierwsza;
+    return rzad + wykladnik >= 0 ? znak : 0;
 }
 
 } // namespace

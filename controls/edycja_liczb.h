@@ -7,9 +7,10 @@
 //
 // A text that is not a number (a lone "-", "1-2", pasted text) reads as
 // DefaultValue; leaving the box then writes that value into the text. A
-// number beyond the type's range, however many digits it has, reads as the
-// type's nearest end, which the range rule then takes to MinValue or
-// MaxValue.
+// number beyond the type's range, however many digits it has (or, in the
+// float boxes, however large its exponent), reads as the type's nearest
+// end, which the range rule then takes to MinValue or MaxValue; one too
+// small for a double reads as 0.
 //
 // Connect to zmiana() rather than textChanged(): for TFloatPrecEdit it is
 // raised once per change, after the text was cut to its precision.
@@ -106,8 +107,9 @@ public:
     // The number in the locale's form: up to 15 significant digits, no
     // trailing zeros, no group separators.
     static QString tekstLiczby(double v);
-    // The text as a number in the locale's form, beyond the largest double
-    // the nearest end of the doubles; false when it is none.
+    // The text as a number in the locale's form, also with an exponent:
+    // beyond the largest double the nearest end of the doubles, too small
+    // for the smallest 0; false when it is none.
     static bool liczbaZTekstu(const QString &t, double &v);
 
 protected:

@@ -199,6 +199,18 @@ private slots:
         QTest::newRow("-400 digits, decimals") << "-" + QString(400, '9') + ",25" << 7 << 7 << -dmax << -50.0;
         QTest::newRow("leading zeros") << QString(400, '0') + "7" << 7 << 7 << 7.0 << 7.0;
         QTest::newRow("too small for a double") << "-0," + QString(400, '0') + "1" << 7 << 7 << 0.0 << 0.0;
+        // The exponent form: no whole number for TIntEdit.
+        QTest::newRow("1,5e2") << "1,5e2" << 7 << 7 << 150.0 << 100.0;
+        QTest::newRow("1e400") << "1e400" << 7 << 7 << dmax << 100.0;
+        QTest::newRow("-1,5e400") << "-1,5e400" << 7 << 7 << -dmax << -50.0;
+        QTest::newRow("1E+400") << "1E+400" << 7 << 7 << dmax << 100.0;
+        QTest::newRow("0,0001e310") << "0,0001e310" << 7 << 7 << 1e306 << 100.0;
+        QTest::newRow("exponent beyond 64 bits") << "2e" + QString(30, '9') << 7 << 7 << dmax << 100.0;
+        QTest::newRow("1e-400") << "1e-400" << 7 << 7 << 0.0 << 0.0;
+        QTest::newRow("-1000e-402") << "-1000e-402" << 7 << 7 << 0.0 << 0.0;
+        QTest::newRow("0e400") << "0e400" << 7 << 7 << 0.0 << 0.0;
+        QTest::newRow("text after the exponent") << "1e400x" << 7 << 7 << 7.0 << 7.0;
+        QTest::newRow("1e") << "1e" << 7 << 7 << 7.0 << 7.0;
     }
     void liczbaPozaTypem()
     {
