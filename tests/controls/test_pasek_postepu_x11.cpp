@@ -1,7 +1,9 @@
 // The progress window under a real X server (its own Xvfb) with real mouse
-// input (xdotool): a click on "Anuluj" must register while a modal dialog
-// runs the transfer. Offscreen QTest events bypass modality and cannot show
-// this. Exits with 77 (skipped) when Xvfb or xdotool is missing.
+// and key input (xdotool): a click on "Anuluj" must register while a modal
+// dialog runs the transfer, and a key held down on it with X's own repeat
+// presses it once. Offscreen QTest events bypass modality and the window
+// system's key repeat and cannot show this. Exits with 77 (skipped) when
+// Xvfb or xdotool is missing.
 #include "komunikaty.h"
 #include "okna_komunikatow.h"
 #include "okno_modalne.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -190,6 +193,54 @@ private slots:
         });
         QVERIFY(koniec);
         QCOMPARE(odczytow, 2);
+    }
+
+    // Return or Space held down on the focused "Anuluj" for a second and a
+    // half, X repeating it from 660 ms on 25 times a second, presses it
+    // once.
+    void anulujTrzymanymKlawiszem_data()
+    {
+        QTest::addColumn<QString>("klawisz");
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("Space") << "space";
+    }
+    void anulujTrzymanymKlawiszem()
+    {
+        QFETCH(QString, klawisz);
+        // A key after the release marks its end: X delivers keys in order.
+        class Znacznik : public QObject {
+        public:
+            bool widziany = false;
+
+        protected:
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F12)
+                    widziany = true;
+                return false;
+            }
+        } znacznik;
+        qApp->installEventFilter(&znacznik);
+        int klikniec = 0;
+        TpasekPostepu &p = pasekPostepu();
+        const QMetaObject::Connection c = connect(p.SpeedButton1, &QPushButton::clicked, [&] { ++klikniec; });
+        wOknieModalnym([&] {
+            p.koniec = false;
+            pokazPostep(0, 10);
+            QVERIFY(QTest::qWaitForWindowExposed(&p, 20000));
+            p.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&p, 20000));
+            p.SpeedButton1->setFocus();
+            QProcess x;
+            x.start(xdotool, {QStringLiteral("keydown"), klawisz, QStringLiteral("sleep"), QStringLiteral("1.5"),
+                              QStringLiteral("keyup"), klawisz, QStringLiteral("key"), QStringLiteral("F12")});
+            QVERIFY(QTest::qWaitFor([&] { return znacznik.widziany; }, 30000));
+            x.waitForFinished(10000);
+            p.hide();
+        });
+        disconnect(c);
+        qApp->removeEventFilter(&znacznik);
+        QCOMPARE(klikniec, 1);
     }
 
     // A message box raised during the transfer is above the progress
