@@ -61,6 +61,33 @@ std::shared_ptr<int> liczKlikniecia(QAbstractButton *b)
     return n;
 }
 
+// A window, a dialog or a plain one, with one button, whose clicks are
+// counted.
+struct JedenPrzycisk {
+    std::unique_ptr<QWidget> okno;
+    QPushButton *przycisk;
+    std::shared_ptr<int> klikniec;
+
+    // Shown and active, the button with the focus.
+    bool pokaz()
+    {
+        okno->show();
+        if (!QTest::qWaitForWindowActive(okno.get()))
+            return false;
+        przycisk->setFocus();
+        return true;
+    }
+};
+
+JedenPrzycisk jedenPrzycisk(const char *tekst, bool dialog = false, bool autoDomyslny = false)
+{
+    JedenPrzycisk j{std::unique_ptr<QWidget>(dialog ? new QDialog : new QWidget), new QPushButton(tekst), {}};
+    (new QVBoxLayout(j.okno.get()))->addWidget(j.przycisk);
+    j.przycisk->setAutoDefault(autoDomyslny);
+    j.klikniec = liczKlikniecia(j.przycisk);
+    return j;
+}
+
 } // namespace
 
 class TestKlawiaturaOkien : public TestQt {
@@ -161,15 +188,9 @@ private slots:
         QFETCH(int, klawisz);
         KomunikatyOkienne okienne;
         ustawKomunikaty(&okienne);
-        QWidget pod;
-        auto *uklad = new QVBoxLayout(&pod);
-        auto *start = new QPushButton(QStringLiteral("Start"));
-        uklad->addWidget(start);
-        const auto podKlikniec = liczKlikniecia(start);
-        pod.show();
-        QVERIFY(QTest::qWaitForWindowActive(&pod));
-        start->setFocus();
-        KlawiszTrzymany k(&pod, Qt::Key(klawisz), modyfikatory(klawisz));
+        JedenPrzycisk pod = jedenPrzycisk("Start");
+        QVERIFY(pod.pokaz());
+        KlawiszTrzymany k(pod.okno.get(), Qt::Key(klawisz), modyfikatory(klawisz));
         int klikniec = -1;
         if (przycisk.contains(QLatin1String("question")) || przycisk.startsWith(QLatin1String("box"))) {
             const bool tak = przycisk.endsWith(QLatin1String("Tak"));
@@ -225,40 +246,27 @@ private slots:
             QCOMPARE(domyslny ? *odczytKlikniec : *zapiszKlikniec, 0);
         }
         QCOMPARE(klikniec, 1);
-        QCOMPARE(*podKlikniec, 0);
+        QCOMPARE(*pod.klikniec, 0);
     }
 
     // A question that a button held down opened stays open through the
     // rest of the hold, whether the button went on the press (auto-default
     // in a dialog) or on a release (Space, or a button that is none).
-    void pytanieWTrakcie_data()
-    {
-        QTest::addColumn<bool>("autoDomyslny");
-        QTest::addColumn<int>("klawisz");
-        wierszeKlawiszy("button", [](QTestData &d) { d << false; });
-        wierszeKlawiszy("auto-default button", [](QTestData &d) { d << true; });
-    }
+    void pytanieWTrakcie_data() { wierszeAutoDomyslnych(); }
     void pytanieWTrakcie()
     {
         QFETCH(bool, autoDomyslny);
         QFETCH(int, klawisz);
         KomunikatyOkienne okienne;
         ustawKomunikaty(&okienne);
-        std::unique_ptr<QWidget> okno(autoDomyslny ? new QDialog : new QWidget);
-        auto *uklad = new QVBoxLayout(okno.get());
-        auto *start = new QPushButton(QStringLiteral("Start"));
-        start->setAutoDefault(autoDomyslny);
-        uklad->addWidget(start);
-        int pytan = 0;
-        connect(start, &QPushButton::clicked, [&] {
+        JedenPrzycisk okno = jedenPrzycisk("Start", autoDomyslny, autoDomyslny);
+        connect(okno.przycisk, &QPushButton::clicked, [&] {
             // A second press asks no more: nothing would answer it.
-            if (++pytan == 1)
+            if (*okno.klikniec == 1)
                 pytanie(QStringLiteral("Czy chcesz wysłać zaznaczone pozycje?"));
         });
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-        start->setFocus();
-        KlawiszTrzymany k(okno.get(), Qt::Key(klawisz), modyfikatory(klawisz));
+        QVERIFY(okno.pokaz());
+        KlawiszTrzymany k(okno.okno.get(), Qt::Key(klawisz), modyfikatory(klawisz));
         bool otwarte = false;
         gdyOknoModalne<QMessageBox>([&](QMessageBox *box) {
             k.trzymaj();
@@ -266,50 +274,31 @@ private slots:
             box->reject();
         });
         k.trzymaj();
-        QCOMPARE(pytan, 1);
+        QCOMPARE(*okno.klikniec, 1);
         QVERIFY(otwarte);
     }
 
     // A key that went down in one window and comes up over a button of the
     // next one presses neither.
-    void innePuszczenie_data()
-    {
-        QTest::addColumn<bool>("autoDomyslny"); // the next window's button
-        QTest::addColumn<int>("klawisz");
-        wierszeKlawiszy("button", [](QTestData &d) { d << false; });
-        wierszeKlawiszy("auto-default button", [](QTestData &d) { d << true; });
-    }
+    void innePuszczenie_data() { wierszeAutoDomyslnych(); } // the next window's button
     void innePuszczenie()
     {
         QFETCH(bool, autoDomyslny);
         QFETCH(int, klawisz);
-        QWidget pierwsze;
-        auto *u1 = new QVBoxLayout(&pierwsze);
-        auto *start = new QPushButton(QStringLiteral("Start"));
-        u1->addWidget(start);
-        const auto startKlikniec = liczKlikniecia(start);
-        pierwsze.show();
-        QVERIFY(QTest::qWaitForWindowActive(&pierwsze));
-        start->setFocus();
-        QDialog drugie;
-        auto *u2 = new QVBoxLayout(&drugie);
-        auto *zamknij = new QPushButton(QStringLiteral("Zamknij"));
-        zamknij->setAutoDefault(autoDomyslny);
-        u2->addWidget(zamknij);
-        const auto zamknijKlikniec = liczKlikniecia(zamknij);
-        KlawiszTrzymany k(&pierwsze, Qt::Key(klawisz), modyfikatory(klawisz));
+        JedenPrzycisk pierwsze = jedenPrzycisk("Start");
+        QVERIFY(pierwsze.pokaz());
+        JedenPrzycisk drugie = jedenPrzycisk("Zamknij", true, autoDomyslny);
+        KlawiszTrzymany k(pierwsze.okno.get(), Qt::Key(klawisz), modyfikatory(klawisz));
         QVERIFY(k.krok());
-        pierwsze.hide();
-        drugie.show();
-        QVERIFY(QTest::qWaitForWindowActive(&drugie));
-        zamknij->setFocus();
-        k.doOkna(&drugie);
+        pierwsze.okno->hide();
+        QVERIFY(drugie.pokaz());
+        k.doOkna(drugie.okno.get());
         k.trzymaj();
-        QCOMPARE(*startKlikniec, 0);
-        QCOMPARE(*zamknijKlikniec, 0);
+        QCOMPARE(*pierwsze.klikniec, 0);
+        QCOMPARE(*drugie.klikniec, 0);
         // The next press is a press of its own.
-        klawisz_(&drugie, klawisz, modyfikatory(klawisz));
-        QCOMPARE(*zamknijKlikniec, 1);
+        klawisz_(drugie.okno.get(), klawisz, modyfikatory(klawisz));
+        QCOMPARE(*drugie.klikniec, 1);
     }
 
     // A grid keeps Tab for its cells; Ctrl+Tab and Ctrl+Shift+Tab leave it
@@ -409,6 +398,15 @@ private slots:
     }
 
 private:
+    // A button that is no auto-default one, and one that is, each with the
+    // keys that press it.
+    static void wierszeAutoDomyslnych()
+    {
+        QTest::addColumn<bool>("autoDomyslny");
+        QTest::addColumn<int>("klawisz");
+        wierszeKlawiszy("button", [](QTestData &d) { d << false; });
+        wierszeKlawiszy("auto-default button", [](QTestData &d) { d << true; });
+    }
     static void klawisz_(QWidget *okno, int k, Qt::KeyboardModifiers m = {}) { klawisz(okno, Qt::Key(k), m); }
 };
 

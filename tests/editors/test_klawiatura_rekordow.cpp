@@ -136,62 +136,35 @@ class TestKlawiaturaRekordow : public TestQt {
     Q_OBJECT
 
 private slots:
-    void enterNaPrzycisku_data()
+    // A tap of Return in every window; Return, Enter and Space held past
+    // their repeat delay in a window without a grid and in one with a cell
+    // left open. Either presses OK or Anuluj once: one question for
+    // Anuluj, the edit handed back once for OK.
+    void klawiszNaPrzycisku_data()
     {
         QTest::addColumn<int>("okno");
         QTest::addColumn<bool>("ok"); // else Anuluj
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<bool>("trzymany");
         for (size_t i = 0; i < okna().size(); ++i)
             for (const bool ok : {true, false})
-                QTest::addRow("%s, %s", okna()[i].nazwa, ok ? "OK" : "Anuluj") << int(i) << ok;
-    }
-    void enterNaPrzycisku()
-    {
-        QFETCH(int, okno);
-        QFETCH(bool, ok);
-        const Okno &w = okna()[size_t(okno)];
-        KomunikatySkrypt komunikaty;
-        bool sprawdzone = false, zmienione = false;
-        const bool wynik = w.edytuj(
-            [&](TEdytorSekcji &o) {
-                QVERIFY(QTest::qWaitForWindowActive(&o));
-                w.edycja(o);
-                QVERIFY(!QTest::currentTestFailed());
-                QPushButton *cel = ok ? o.but_ok : o.but_anuluj;
-                QVERIFY(dojdzKlawiszami(&o, cel));
-                if (!ok)
-                    komunikaty.oczekuj(R::Pytanie, "Uwaga: Zmiany nie zostały zapisane. Kontynuować?", 1);
-                klawisz(&o, Qt::Key_Return);
-                QVERIFY(komunikaty.pusty());
-                QTRY_VERIFY(!o.isVisible());
-                sprawdzone = true;
-            },
-            zmienione);
-        QVERIFY(sprawdzone);
-        QCOMPARE(wynik, ok);
-        QCOMPARE(zmienione, ok);
-    }
-
-    // Held past its repeat delay, the key presses OK or Anuluj once: one
-    // question for Anuluj, the edit handed back once for OK.
-    void trzymanyNaPrzycisku_data()
-    {
-        QTest::addColumn<int>("okno");
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<int>("klawisz");
+                QTest::addRow("%s, %s, Return", okna()[i].nazwa, ok ? "OK" : "Anuluj")
+                    << int(i) << ok << int(Qt::Key_Return) << false;
         for (const size_t i : {size_t(0), size_t(3)})
             for (const bool ok : {true, false})
                 for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)})
-                    QTest::addRow("%s, %s, %s", okna()[i].nazwa, ok ? "OK" : "Anuluj",
+                    QTest::addRow("%s, %s, %s held", okna()[i].nazwa, ok ? "OK" : "Anuluj",
                                   k == Qt::Key_Return  ? "Return"
                                   : k == Qt::Key_Enter ? "Enter"
                                                        : "Space")
-                        << int(i) << ok << k;
+                        << int(i) << ok << k << true;
     }
-    void trzymanyNaPrzycisku()
+    void klawiszNaPrzycisku()
     {
         QFETCH(int, okno);
         QFETCH(bool, ok);
         QFETCH(int, klawisz);
+        QFETCH(bool, trzymany);
         const Okno &w = okna()[size_t(okno)];
         KomunikatySkrypt komunikaty;
         int klikniec = 0;
@@ -206,8 +179,11 @@ private slots:
                 QVERIFY(dojdzKlawiszami(&o, cel));
                 if (!ok)
                     komunikaty.oczekuj(R::Pytanie, "Uwaga: Zmiany nie zostały zapisane. Kontynuować?", 1);
-                KlawiszTrzymany(&o, Qt::Key(klawisz), klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier)
-                    .trzymaj();
+                const Qt::KeyboardModifiers m = klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+                if (trzymany)
+                    KlawiszTrzymany(&o, Qt::Key(klawisz), m).trzymaj();
+                else
+                    ::klawisz(&o, Qt::Key(klawisz), m);
                 QVERIFY(komunikaty.pusty());
                 QTRY_VERIFY(!o.isVisible());
             },
