@@ -1190,8 +1190,7 @@ private slots:
             gdyOknoModalne<QMessageBox>([&](QMessageBox *box) {
                 pytanie = box->text();
                 QVERIFY(dojdzKlawiszami(box, box->button(QMessageBox::Yes)));
-                k = std::make_unique<KlawiszTrzymany>(box, Qt::Key(klawisz),
-                                                      klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                k = std::make_unique<KlawiszTrzymany>(box, Qt::Key(klawisz));
                 QVERIFY(k->krok());
                 QVERIFY(!box->isVisible());
                 // The keyboard goes back to the window under the box, as a

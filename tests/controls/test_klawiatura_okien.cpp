@@ -33,24 +33,15 @@
 
 namespace {
 
-// The keys that press a button, each with its row name; keypad Enter
-// carries the keypad's modifier.
+// The keys that press a button, each with its row name.
 void wierszeKlawiszy(const char *wiersz, const std::function<void(QTestData &)> &reszta = {})
 {
     for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
-        QTestData &d = QTest::addRow("%s, %s", wiersz,
-                                     k == Qt::Key_Return  ? "Return"
-                                     : k == Qt::Key_Enter ? "Enter"
-                                                          : "Space");
+        QTestData &d = QTest::addRow("%s, %s", wiersz, nazwaKlawisza(k));
         if (reszta)
             reszta(d);
         d << k;
     }
-}
-
-Qt::KeyboardModifiers modyfikatory(int klawisz)
-{
-    return klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
 }
 
 // Counts the clicks of a button.
@@ -109,7 +100,7 @@ private slots:
                         if ((a || dm) && !d)
                             continue; // auto-default and default only mean something in a dialog
                         QTest::addRow("%s, %s%s, %s", d ? "dialog" : "window", a ? "auto-default" : "no auto-default",
-                                      dm ? ", default button" : "", k == Qt::Key_Return ? "Return" : "Enter")
+                                      dm ? ", default button" : "", nazwaKlawisza(k))
                             << d << a << dm << k;
                     }
     }
@@ -140,10 +131,9 @@ private slots:
         connect(glowny, &QPushButton::clicked, [&] { ++glownyKlikniec; });
         okno->show();
         QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-        const Qt::KeyboardModifiers m = modyfikatory(klawisz);
         // In a box Enter presses the default button and no other.
         pole->setFocus();
-        klawisz_(okno.get(), klawisz, m);
+        klawisz_(okno.get(), klawisz);
         QCOMPARE(glownyKlikniec, domyslny ? 1 : 0);
         QCOMPARE(okKlikniec + anulujKlikniec, autoDomyslny && !domyslny ? 1 : 0);
         okKlikniec = anulujKlikniec = glownyKlikniec = 0;
@@ -151,11 +141,11 @@ private slots:
         klawisz_(okno.get(), Qt::Key_Tab);
         klawisz_(okno.get(), Qt::Key_Tab);
         QCOMPARE(okno->focusWidget(), ok);
-        klawisz_(okno.get(), klawisz, m);
+        klawisz_(okno.get(), klawisz);
         QCOMPARE(okKlikniec, 1);
         klawisz_(okno.get(), Qt::Key_Tab);
         QCOMPARE(okno->focusWidget(), anuluj);
-        klawisz_(okno.get(), klawisz, m);
+        klawisz_(okno.get(), klawisz);
         QCOMPARE(anulujKlikniec, 1);
         QCOMPARE(okKlikniec, 1);
         QCOMPARE(glownyKlikniec, 0);
@@ -164,7 +154,7 @@ private slots:
         QCOMPARE(anulujKlikniec, 2);
         klawisz_(okno.get(), Qt::Key_Tab);
         QCOMPARE(okno->focusWidget(), wybor);
-        klawisz_(okno.get(), klawisz, m);
+        klawisz_(okno.get(), klawisz);
         QVERIFY(!wybor->isChecked());
     }
 
@@ -190,7 +180,7 @@ private slots:
         ustawKomunikaty(&okienne);
         JedenPrzycisk pod = jedenPrzycisk("Start");
         QVERIFY(pod.pokaz());
-        KlawiszTrzymany k(pod.okno.get(), Qt::Key(klawisz), modyfikatory(klawisz));
+        KlawiszTrzymany k(pod.okno.get(), Qt::Key(klawisz));
         int klikniec = -1;
         if (przycisk.contains(QLatin1String("question")) || przycisk.startsWith(QLatin1String("box"))) {
             const bool tak = przycisk.endsWith(QLatin1String("Tak"));
@@ -266,7 +256,7 @@ private slots:
                 pytanie(QStringLiteral("Czy chcesz wysłać zaznaczone pozycje?"));
         });
         QVERIFY(okno.pokaz());
-        KlawiszTrzymany k(okno.okno.get(), Qt::Key(klawisz), modyfikatory(klawisz));
+        KlawiszTrzymany k(okno.okno.get(), Qt::Key(klawisz));
         bool otwarte = false;
         gdyOknoModalne<QMessageBox>([&](QMessageBox *box) {
             k.trzymaj();
@@ -288,7 +278,7 @@ private slots:
         JedenPrzycisk pierwsze = jedenPrzycisk("Start");
         QVERIFY(pierwsze.pokaz());
         JedenPrzycisk drugie = jedenPrzycisk("Zamknij", true, autoDomyslny);
-        KlawiszTrzymany k(pierwsze.okno.get(), Qt::Key(klawisz), modyfikatory(klawisz));
+        KlawiszTrzymany k(pierwsze.okno.get(), Qt::Key(klawisz));
         QVERIFY(k.krok());
         pierwsze.okno->hide();
         QVERIFY(drugie.pokaz());
@@ -297,7 +287,7 @@ private slots:
         QCOMPARE(*pierwsze.klikniec, 0);
         QCOMPARE(*drugie.klikniec, 0);
         // The next press is a press of its own.
-        klawisz_(drugie.okno.get(), klawisz, modyfikatory(klawisz));
+        klawisz_(drugie.okno.get(), klawisz);
         QCOMPARE(*drugie.klikniec, 1);
     }
 

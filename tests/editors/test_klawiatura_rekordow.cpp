@@ -153,10 +153,7 @@ private slots:
         for (const size_t i : {size_t(0), size_t(3)})
             for (const bool ok : {true, false})
                 for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)})
-                    QTest::addRow("%s, %s, %s held", okna()[i].nazwa, ok ? "OK" : "Anuluj",
-                                  k == Qt::Key_Return  ? "Return"
-                                  : k == Qt::Key_Enter ? "Enter"
-                                                       : "Space")
+                    QTest::addRow("%s, %s, %s held", okna()[i].nazwa, ok ? "OK" : "Anuluj", nazwaKlawisza(k))
                         << int(i) << ok << k << true;
     }
     void klawiszNaPrzycisku()
@@ -179,11 +176,10 @@ private slots:
                 QVERIFY(dojdzKlawiszami(&o, cel));
                 if (!ok)
                     komunikaty.oczekuj(R::Pytanie, "Uwaga: Zmiany nie zostały zapisane. Kontynuować?", 1);
-                const Qt::KeyboardModifiers m = klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
                 if (trzymany)
-                    KlawiszTrzymany(&o, Qt::Key(klawisz), m).trzymaj();
+                    KlawiszTrzymany(&o, Qt::Key(klawisz)).trzymaj();
                 else
-                    ::klawisz(&o, Qt::Key(klawisz), m);
+                    ::klawisz(&o, Qt::Key(klawisz));
                 QVERIFY(komunikaty.pusty());
                 QTRY_VERIFY(!o.isVisible());
             },

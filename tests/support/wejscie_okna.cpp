@@ -6,6 +6,8 @@
 void zdarzenieKlawisza(QWidget *okno, QEvent::Type typ, Qt::Key k, Qt::KeyboardModifiers m, const QString &tekst,
                        ulong czas, bool powtorzenie)
 {
+    if (k == Qt::Key_Enter)
+        m |= Qt::KeypadModifier;
     QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(oknoSystemu(okno), czas, typ, k,
                                                                                         m, tekst, powtorzenie);
     QCoreApplication::processEvents();

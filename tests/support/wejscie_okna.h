@@ -22,9 +22,16 @@ inline void klik(QWidget *w)
 
 // A key event as the window system gives it, to the focus of the
 // control's window: its time (czasKlawisza) and whether Qt flags it as a
-// held key's repeat.
+// held key's repeat. Enter, which only the keypad has, carries the
+// keypad's modifier.
 void zdarzenieKlawisza(QWidget *okno, QEvent::Type typ, Qt::Key k, Qt::KeyboardModifiers m, const QString &tekst,
                        ulong czas, bool powtorzenie = false);
+// "Return", "Enter" or "Space": a row's name for a key that presses buttons.
+inline const char *nazwaKlawisza(int k)
+{
+    return k == Qt::Key_Return ? "Return" : k == Qt::Key_Enter ? "Enter" : "Space";
+}
+
 // A key event's time: each call later than the one before. Keys sent by
 // these helpers take their own, so that no press shares a time with the
 // release before it, which only a held key's repeat does.
