@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -293,8 +294,8 @@ private slots:
 
     // A grid keeps Tab for its cells; Ctrl+Tab and Ctrl+Shift+Tab leave it
     // for the controls before and after it, skipping what cannot take the
-    // focus (disabled or hidden); a cell being edited goes in first, so
-    // that a button its edit enables takes the focus.
+    // focus (disabled, hidden, or in a hidden frame); a cell being edited
+    // goes in first, so that a button its edit enables takes the focus.
     void wyjscieZSiatki_data()
     {
         QTest::addColumn<bool>("edycja");  // a cell editor is open
@@ -318,6 +319,14 @@ private slots:
         wylaczone->setEnabled(false);
         auto *ukryte = new QLineEdit;
         auto *ukryte2 = new QLineEdit;
+        // Frames hidden as a whole once the window is up, the box in each not
+        // hidden of its own.
+        const auto ramka = [] {
+            auto *r = new QFrame;
+            (new QVBoxLayout(r))->addWidget(new QLineEdit);
+            return r;
+        };
+        QFrame *ramkaPrzed = ramka(), *ramkaPo = ramka();
         auto *siatka = new QTableView;
         QStandardItemModel model(3, 3);
         siatka->setModel(&model);
@@ -327,12 +336,15 @@ private slots:
         ok->setFocusPolicy(Qt::TabFocus);
         ok->setEnabled(!edycja);
         connect(&model, &QStandardItemModel::dataChanged, ok, [ok] { ok->setEnabled(true); });
-        for (QWidget *w : std::initializer_list<QWidget *>{nazwa, wylaczone, ukryte, siatka, ukryte2, ok})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{nazwa, wylaczone, ukryte, ramkaPrzed, siatka, ramkaPo, ukryte2, ok})
             uklad->addWidget(w);
         ukryte->hide();
         ukryte2->hide();
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
+        ramkaPrzed->hide();
+        ramkaPo->hide();
         siatka->setFocus();
         siatka->setCurrentIndex(model.index(2, 1));
         // Tab stays among the cells, also past the last one.
