@@ -73,6 +73,15 @@ class KlawiszeKontrolek : public QObject {
 public:
     using QObject::QObject;
 
+    // A button came up: pressed, or let go of without a press. One that
+    // comes up while a key that presses buttons is being delivered is that
+    // key's hold acting.
+    void zwolniony()
+    {
+        if (dostarczany_)
+            stan_[dostarczany_].zadzialal = true;
+    }
+
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
@@ -80,7 +89,7 @@ protected:
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
         if (klawiszPrzycisku(k->key()))
-            return jedenNacisk(o, k);
+            return jedenNacisk(static_cast<QWidget *>(o), k);
         if (e->type() != QEvent::KeyPress)
             return false;
         const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
@@ -101,50 +110,89 @@ protected:
     }
 
 private:
-    // What one key that presses buttons has done so far.
+    // One hold of a key that presses buttons: from a press that is no
+    // repeat to the next one.
     struct Klawisz {
+        QPointer<QWidget> okno;              // the window its press went to
+        bool zadzialal = false;              // it pressed a button, or reached another window
+        const QEvent *nacisk = nullptr;      // its press until a release: the event
+        ulong czasNacisku = 0;               // and its time
         ulong puszczony = 0;                 // the time of its last release
         QPointer<QAbstractButton> wcisniety; // the button its Return or Enter went down on
     };
 
-    // One press of the key presses at most one button, once. The same
-    // event comes here once for each widget it passes on its way to the
-    // window: what is noted of it is the same each time.
-    bool jedenNacisk(QObject *o, const QKeyEvent *k)
+    // One hold of the key acts once, in the window its press went to. The
+    // same event comes here once for each widget it passes on its way to
+    // the window: what is noted of it is the same each time.
+    bool jedenNacisk(QWidget *o, const QKeyEvent *k)
     {
         Klawisz &s = stan_[k->key()];
+        dostarczany(k->key());
+        const bool wcisniecie = k->type() == QEvent::KeyPress;
         const bool enter = k->key() != Qt::Key_Space && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
                            przyciskDlaEnter(o);
-        if (k->type() == QEvent::KeyRelease) {
-            if (k->isAutoRepeat())
-                return enter;
-            s.puszczony = k->timestamp();
-            const QPointer<QAbstractButton> b = std::exchange(s.wcisniety, nullptr);
-            if (!b)
-                return enter;
-            b->setDown(false);
-            // Only on the button it went down on: one that came up over
-            // another window or button presses nothing.
-            if (b == o)
-                b->click();
-            return enter;
-        }
         // X sends a held key's repeat now and then unflagged, its press with
         // the time of the release before it.
-        const bool powtorzenie = k->isAutoRepeat() || (k->timestamp() != 0 && k->timestamp() == s.puszczony);
-        if (powtorzenie)
-            return naciskaPrzycisk(o);
-        if (!enter) {
-            s.wcisniety = nullptr;
-            return false;
+        const bool powtorzenie =
+            k->isAutoRepeat() || (wcisniecie && k->timestamp() != 0 && k->timestamp() == s.puszczony);
+        if (wcisniecie && !powtorzenie) {
+            if (k != s.nacisk || k->timestamp() != s.czasNacisku) {
+                s.okno = o->window();
+                s.zadzialal = false;
+                s.nacisk = k;
+                s.czasNacisku = k->timestamp();
+            }
+            if (!enter) {
+                s.wcisniety = nullptr;
+                return false;
+            }
+            auto *b = static_cast<QAbstractButton *>(o);
+            s.wcisniety = b;
+            b->setDown(true);
+            return true;
         }
-        auto *b = static_cast<QAbstractButton *>(o);
-        s.wcisniety = b;
-        b->setDown(true);
-        return true;
+        if (!k->isAutoRepeat() && !wcisniecie) {
+            s.puszczony = k->timestamp();
+            s.nacisk = nullptr;
+        }
+        // The rest of a hold that has acted, or that reaches another window
+        // (also the one below its own, gone): nothing.
+        if (s.zadzialal || s.okno != o->window()) {
+            s.zadzialal = true;
+            if (!k->isAutoRepeat() && !wcisniecie)
+                if (const QPointer<QAbstractButton> b = std::exchange(s.wcisniety, nullptr))
+                    b->setDown(false);
+            return true;
+        }
+        if (wcisniecie)
+            return naciskaPrzycisk(o);
+        if (k->isAutoRepeat())
+            return enter;
+        const QPointer<QAbstractButton> b = std::exchange(s.wcisniety, nullptr);
+        if (!b)
+            return enter;
+        b->setDown(false);
+        // Only on the button it went down on: one that came up over another
+        // button presses nothing.
+        if (b == o) {
+            s.zadzialal = true;
+            b->click();
+        }
+        return enter;
+    }
+
+    // The key whose event is being delivered, until control is back in an
+    // event loop.
+    void dostarczany(int klawisz)
+    {
+        if (!dostarczany_)
+            QMetaObject::invokeMethod(
+                this, [this] { dostarczany_ = 0; }, Qt::QueuedConnection);
+        dostarczany_ = klawisz;
     }
 
     std::map<int, Klawisz> stan_;
+    int dostarczany_ = 0;
 };
 
 // Puts the key filter on every widget on its first polish, and again on a
@@ -162,6 +210,9 @@ protected:
         if (e->type() == QEvent::Polish ||
             (e->type() == QEvent::FocusIn && (qobject_cast<QAbstractButton *>(o) || siatka(o))))
             o->installEventFilter(klawisze_);
+        if (e->type() == QEvent::Polish)
+            if (auto *b = qobject_cast<QAbstractButton *>(o))
+                connect(b, &QAbstractButton::released, klawisze_, &KlawiszeKontrolek::zwolniony, Qt::UniqueConnection);
         return false;
     }
 

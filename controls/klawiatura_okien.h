@@ -1,13 +1,20 @@
 // The keys a keyboard user finishes every window with:
-// - Return or Enter on a focused button presses it as Space does: once,
-//   when the key comes up on the button it went down on; also where the
-//   button is no auto-default one (which leaves Enter elsewhere in the
-//   window to a grid or a box);
-// - a key held down presses no button more than once: its repeats (those
-//   Qt flags, and a press with the time of the same key's release just
-//   before it, which X sends unflagged now and then) reach no button and
-//   no dialog's default button, also of a window opened meanwhile; a grid
-//   or a box keeps them;
+// - Return or Enter on a focused button presses it as Space does: when the
+//   key comes up on the button it went down on; also where the button is
+//   no auto-default one (which leaves Enter elsewhere in the window to a
+//   grid or a box);
+// - a hold of Return, Enter or Space, from a press that is no repeat to
+//   the next such press, acts once, in the window its press went to. Its
+//   repeats are those Qt flags and a press with the time of the same key's
+//   release just before it, which X sends unflagged now and then. Such a
+//   release cannot be told from the key-up when it comes, so a button may
+//   be pressed at the first of them rather than at the real key-up. Once
+//   the hold has pressed a button (a dialog's default button acting on the
+//   press included), or once any of it reaches another window than its
+//   press did (that one gone, or another come up), the rest of it, its
+//   repeats and its release, acts nowhere. Until then its repeats reach no
+//   button and no dialog's default button, and keep their meaning in a
+//   grid or a box;
 // - Ctrl+Tab and Ctrl+Shift+Tab take the focus out of a grid, which keeps
 //   Tab for its cells, to the window's next or previous control; a cell
 //   being edited goes in as when the cell is left.

@@ -5,16 +5,19 @@
 // alone; a key held past its repeat delay presses one button once,
 // whatever kind of button, window or box it is, presses nothing in a
 // question that opened meanwhile, nor where it comes up over a button of
-// another window; Ctrl+Tab and Ctrl+Shift+Tab take the focus out of a
-// grid, from a cell and from a cell being edited, whose value goes in,
-// past what cannot take the focus; Tab still moves between the cells; and
-// a Return held back during an exchange presses the button it would have
-// pressed with none.
+// another window, nor in a grid that a window it closed leaves on top,
+// while a hold that stays in a grid or a box acts there on every repeat;
+// Ctrl+Tab and Ctrl+Shift+Tab take the focus out of a grid, from a cell
+// and from a cell being edited, whose value goes in, past what cannot
+// take the focus; Tab still moves between the cells; and a Return held
+// back during an exchange presses the button it would have pressed with
+// none.
 #include "klawiatura_okien.h"
 #include "komunikaty.h"
 #include "okna_komunikatow.h"
 #include "okno_modalne.h"
 #include "pasek_postepu.h"
+#include "siatka_listy.h"
 #include "test_qt.h"
 #include "wejscie_okna.h"
 #include "wymiana_wiersza.h"
@@ -290,6 +293,201 @@ private slots:
         // The next press is a press of its own.
         klawisz_(drugie.okno.get(), klawisz);
         QCOMPARE(*drugie.klikniec, 1);
+    }
+
+    // Return, Enter or Space held on a record window's OK, or on the OK of
+    // a box, over a list grid whose Return opens the record: the window
+    // closes at the first release taken for the key-up (the box's on the
+    // press), and the rest of the hold reaches the grid under it, which
+    // acts on none of it: no record opens.
+    void trzymanyNadSiatka_data()
+    {
+        QTest::addColumn<bool>("komunikat"); // the box, else the record window
+        QTest::addColumn<int>("klawisz");
+        wierszeKlawiszy("record OK", [](QTestData &d) { d << false; });
+        wierszeKlawiszy("box OK", [](QTestData &d) { d << true; });
+    }
+    void trzymanyNadSiatka()
+    {
+        QFETCH(bool, komunikat);
+        QFETCH(int, klawisz);
+        KomunikatyOkienne okienne;
+        ustawKomunikaty(&okienne);
+        int otwarc = 0, klikniec = -1;
+        std::unique_ptr<KlawiszTrzymany> k;
+        SiatkaListy lista([&] {
+            // What opens while the first one is up is only counted.
+            if (++otwarc > 1)
+                return;
+            if (komunikat) {
+                pokazBlad(QStringLiteral("Brak komunikacji"));
+                return;
+            }
+            QDialog rekord;
+            const auto n = liczKlikniecia(rekordListy(rekord));
+            rekord.exec();
+            klikniec = *n;
+        });
+        gdyOknoModalne([&](QWidget *okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            auto *box = qobject_cast<QMessageBox *>(okno);
+            if (box) {
+                QCOMPARE(okno->focusWidget(), box->button(QMessageBox::Ok));
+                klikniec = 0;
+                connect(box->button(QMessageBox::Ok), &QPushButton::clicked, [&] { ++klikniec; });
+            } else {
+                QVERIFY(dojdzKlawiszami(okno, okno->findChild<QLineEdit *>()));
+                pisz(okno, QStringLiteral("x"));
+                klawisz_(okno, Qt::Key_Tab);
+            }
+            k = std::make_unique<KlawiszTrzymany>(&lista.okno, Qt::Key(klawisz));
+            k->trzymaj();
+        });
+        QVERIFY(lista.pokaz());
+        klawisz_(&lista.okno, Qt::Key_Return);
+        QVERIFY(k);
+        QCOMPARE(otwarc, 1);
+        QCOMPARE(klikniec, 1);
+        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &lista.okno);
+        // The grid saw the Return that opened the record, and nothing of the
+        // held key.
+        QCOMPARE(lista.naciski[klawisz], klawisz == Qt::Key_Return ? 1 : 0);
+        // The next press is a press of its own.
+        klawisz_(&lista.okno, Qt::Key_Return);
+        QCOMPARE(otwarc, 2);
+    }
+
+    // Once a hold has pressed a button the rest of it acts nowhere, also in
+    // its own window: not in the grid that the button gives the focus to
+    // (whether it went on the press, auto-default, or on a release), nor in
+    // the box that keeps the focus when Return presses the dialog's default
+    // button.
+    void resztaPoNacisnieciu_data()
+    {
+        QTest::addColumn<int>("przycisk"); // 0 a button, 1 an auto-default one, 2 the default one
+        QTest::addColumn<int>("klawisz");
+        wierszeKlawiszy("button to the grid", [](QTestData &d) { d << 0; });
+        wierszeKlawiszy("auto-default button to the grid", [](QTestData &d) { d << 1; });
+        for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter)})
+            QTest::addRow("box over a default button, %s", nazwaKlawisza(k)) << 2 << k;
+    }
+    void resztaPoNacisnieciu()
+    {
+        QFETCH(int, przycisk);
+        QFETCH(int, klawisz);
+        int otwarc = 0, enterWPolu = 0;
+        SiatkaListy lista([&] { ++otwarc; });
+        auto *pole = new QLineEdit;
+        auto *dodaj = new QPushButton(QStringLiteral("Dodaj"));
+        lista.okno.layout()->addWidget(pole);
+        lista.okno.layout()->addWidget(dodaj);
+        dodaj->setAutoDefault(przycisk == 1);
+        dodaj->setDefault(przycisk == 2);
+        const auto klikniec = liczKlikniecia(dodaj);
+        if (przycisk != 2)
+            connect(dodaj, &QPushButton::clicked, lista.siatka, [&] { lista.siatka->setFocus(); });
+        connect(pole, &QLineEdit::returnPressed, [&] { ++enterWPolu; });
+        QVERIFY(lista.pokaz());
+        (przycisk == 2 ? static_cast<QWidget *>(pole) : dodaj)->setFocus();
+        KlawiszTrzymany(&lista.okno, Qt::Key(klawisz)).trzymaj();
+        QCOMPARE(*klikniec, 1);
+        QCOMPARE(lista.naciski[klawisz], 0);
+        QCOMPARE(otwarc, 0);
+        QCOMPARE(enterWPolu, przycisk == 2 ? 1 : 0);
+    }
+
+    // A hold that went down in a grid, or in a box, stays there: each of
+    // its presses, repeats included, acts there, the grid opening a record
+    // on each Return and the box taking a character each.
+    void trzymanyWSiatce_data()
+    {
+        QTest::addColumn<bool>("pole"); // the box, else the grid
+        QTest::addColumn<int>("klawisz");
+        wierszeKlawiszy("grid", [](QTestData &d) { d << false; });
+        QTest::newRow("box, Space") << true << int(Qt::Key_Space);
+    }
+    void trzymanyWSiatce()
+    {
+        QFETCH(bool, pole);
+        QFETCH(int, klawisz);
+        int otwarc = 0;
+        SiatkaListy lista([&] { ++otwarc; });
+        auto *e = new QLineEdit;
+        lista.okno.layout()->addWidget(e);
+        QVERIFY(lista.pokaz());
+        if (pole)
+            e->setFocus();
+        KlawiszTrzymany(&lista.okno, Qt::Key(klawisz)).trzymaj();
+        int naciskow = 0;
+        for (const char *c = KlawiszTrzymany::zwykle; *c; ++c)
+            naciskow += *c == 'P' || *c == 'F' || *c == 'U';
+        if (pole) {
+            QCOMPARE(e->text(), QString(naciskow, QLatin1Char(' ')));
+            return;
+        }
+        QCOMPARE(lista.naciski[klawisz], naciskow);
+        QCOMPARE(otwarc, klawisz == Qt::Key_Space ? 0 : naciskow);
+    }
+
+    // A hold whose repeats Qt flags, releases and presses alike, presses
+    // nothing until its last release, which presses the button once.
+    void oflagowanePowtorzenia_data()
+    {
+        QTest::addColumn<int>("klawisz");
+        wierszeKlawiszy("button");
+    }
+    void oflagowanePowtorzenia()
+    {
+        QFETCH(int, klawisz);
+        JedenPrzycisk okno = jedenPrzycisk("Start");
+        QVERIFY(okno.pokaz());
+        KlawiszTrzymany k(okno.okno.get(), Qt::Key(klawisz), {}, KlawiszTrzymany::oflagowane);
+        while (k.krok())
+            QCOMPARE(*okno.klikniec, 0);
+        QCOMPARE(*okno.klikniec, 1);
+    }
+
+    // The button a key went down on, or its whole window, deleted while the
+    // key is down: the rest of the hold presses nothing, neither the button
+    // that takes the focus in its window nor one of the window under it.
+    void usunietyPodKlawiszem_data()
+    {
+        QTest::addColumn<bool>("calyOkno"); // the window, else the button
+        QTest::addColumn<int>("klawisz");
+        wierszeKlawiszy("button deleted", [](QTestData &d) { d << false; });
+        wierszeKlawiszy("window deleted", [](QTestData &d) { d << true; });
+    }
+    void usunietyPodKlawiszem()
+    {
+        QFETCH(bool, calyOkno);
+        QFETCH(int, klawisz);
+        JedenPrzycisk pod = jedenPrzycisk("Start");
+        QVERIFY(pod.pokaz());
+        JedenPrzycisk okno = jedenPrzycisk("Usuń");
+        auto *drugi = new QPushButton(QStringLiteral("Dalej"));
+        okno.okno->layout()->addWidget(drugi);
+        const auto drugiKlikniec = liczKlikniecia(drugi);
+        QVERIFY(okno.pokaz());
+        KlawiszTrzymany k(okno.okno.get(), Qt::Key(klawisz));
+        QVERIFY(k.krok());
+        QVERIFY(k.krok());
+        if (calyOkno) {
+            okno.okno.reset();
+            pod.okno->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(pod.okno.get()));
+            k.doOkna(pod.okno.get());
+        } else {
+            delete okno.przycisk;
+            drugi->setFocus();
+        }
+        k.trzymaj();
+        QCOMPARE(*pod.klikniec, 0);
+        QCOMPARE(*drugiKlikniec, 0);
+        if (calyOkno)
+            return;
+        // The button left takes the next press.
+        klawisz_(okno.okno.get(), klawisz);
+        QCOMPARE(*drugiKlikniec, 1);
     }
 
     // A grid keeps Tab for its cells; Ctrl+Tab and Ctrl+Shift+Tab leave it

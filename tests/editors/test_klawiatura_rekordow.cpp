@@ -5,20 +5,26 @@
 // name box is disabled so that the grid is its only data control) and
 // without (a digital output, a measuring input). OK takes the edit, a
 // cell still being edited included; Anuluj takes nothing. Return, Enter or
-// Space held down on OK or Anuluj presses it once.
+// Space held down on OK or Anuluj presses it once; held on the OK of a
+// digital output opened from the outputs' grid, or of a box over it, it
+// opens nothing from the grid once the window is gone.
 #include "komunikaty_skrypt.h"
 #include "test_qt.h"
 #include "wejscie_okna.h"
 
 #include "edytor_sekcji.h"
+#include "komunikaty.h"
+#include "okna_komunikatow.h"
 #include "okno_rekordu.h"
 #include "program.h"
 #include "programy_transfer.h"
+#include "przekazniki.h"
 #include "przekazniki_edytor.h"
 #include "tabela_pamieci.h"
 #include "wejscia_pomiarowe.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 
@@ -130,6 +136,26 @@ const std::vector<Okno> &okna()
     return t;
 }
 
+// Counts the windows of type T that are shown; each beyond the expected
+// number is closed as soon as it is up.
+template <class T>
+class LicznikOkien : public QObject {
+public:
+    explicit LicznikOkien(int oczekiwane) : oczekiwane_(oczekiwane) { qApp->installEventFilter(this); }
+    int ile = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && qobject_cast<T *>(o) && ++ile > oczekiwane_)
+            QTimer::singleShot(0, o, [o] { static_cast<T *>(o)->reject(); });
+        return false;
+    }
+
+private:
+    int oczekiwane_;
+};
+
 } // namespace
 
 class TestKlawiaturaRekordow : public TestQt {
@@ -187,6 +213,82 @@ private slots:
         QCOMPARE(klikniec, 1);
         QCOMPARE(wynik, ok);
         QCOMPARE(zmienione, ok);
+    }
+
+    // "[DO] WYjścia cyfrowe": Return opens DO1.1 from the grid, its name is
+    // changed, and Return or Enter held on its OK closes it with the change
+    // at the first release taken for the key-up; or Return or Enter held on
+    // the OK of "Brak komunikacji" over the grid closes the box on the
+    // press. The rest of the hold comes once the window's modal run is
+    // over, to the grid, which opens no record.
+    void nadSiatkaListy_data()
+    {
+        QTest::addColumn<bool>("komunikat"); // the box, else the record window
+        QTest::addColumn<int>("klawisz");
+        for (const bool komunikat : {false, true})
+            for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter)})
+                QTest::addRow("%s, %s held", komunikat ? "box OK" : "record OK", nazwaKlawisza(k)) << komunikat << k;
+    }
+    void nadSiatkaListy()
+    {
+        QFETCH(bool, komunikat);
+        QFETCH(int, klawisz);
+        auto przekazniki = std::make_unique<TKopiaRobocza<TPrzekaznikiArray>>();
+        std::memset(&przekazniki->r, 0, sizeof przekazniki->r);
+        KomunikatyOkienne okienne;
+        const LicznikOkien<TFEditParPrzek> rekordy(komunikat ? 0 : 1);
+        // The key held on the window until it closes.
+        std::unique_ptr<KlawiszTrzymany> k;
+        const auto trzymajDoZamkniecia = [&](QWidget *w) {
+            k = std::make_unique<KlawiszTrzymany>(w, Qt::Key(klawisz));
+            while (w->isVisible() && k->krok()) {
+            }
+        };
+        bool sprawdzone = false;
+        gdyOknoModalne<Tflistaprzekaznikow>([&](Tflistaprzekaznikow *o) {
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QVERIFY(dojdzKlawiszami(o, o->DBGrid1));
+            QCOMPARE(o->nrBiezacy(), 1);
+            if (komunikat) {
+                ustawKomunikaty(&okienne);
+                gdyOknoModalne<QMessageBox>([&](QMessageBox *box) {
+                    QVERIFY(QTest::qWaitForWindowActive(box));
+                    QCOMPARE(box->focusWidget(), box->button(QMessageBox::Ok));
+                    trzymajDoZamkniecia(box);
+                });
+                pokazBlad(QStringLiteral("Brak komunikacji"));
+            } else {
+                // The press of Return opens the record; its release comes to
+                // the record.
+                gdyOknoModalne<TFEditParPrzek>([&](TFEditParPrzek *r) {
+                    QVERIFY(QTest::qWaitForWindowActive(r));
+                    zdarzenieKlawisza(r, QEvent::KeyRelease, Qt::Key_Return, {}, QStringLiteral("\r"), czasKlawisza());
+                    wpiszNazwe(*r);
+                    QVERIFY(dojdzKlawiszami(r, r->but_ok));
+                    trzymajDoZamkniecia(r);
+                });
+                zdarzenieKlawisza(o, QEvent::KeyPress, Qt::Key_Return, {}, QStringLiteral("\r"), czasKlawisza());
+            }
+            QVERIFY(k);
+            k->doOkna(o);
+            k->trzymaj();
+            QCOMPARE(rekordy.ile, komunikat ? 0 : 1);
+            if (!komunikat) {
+                const TNazwa50char n = o->przekaznikiLista[0].nazwa;
+                QVERIFY(nazwa50NaTekst(n).endsWith(u'x'));
+            }
+            QTRY_COMPARE(QApplication::activeModalWidget(), o);
+            QCOMPARE(o->focusWidget(), o->DBGrid1);
+            ::klawisz(o, Qt::Key_Escape);
+            QTRY_VERIFY(!o->isVisible());
+            sprawdzone = true;
+        });
+        KomunikatySkrypt pytania;
+        if (!komunikat)
+            pytania.oczekuj(R::Pytanie, "Uwaga: Zmiany nie zostały zapisane. Kontynuować?", 1);
+        QVERIFY(!edytujPrzekazniki(przekazniki->r, 1045));
+        QVERIFY(sprawdzone);
+        QVERIFY(pytania.pusty());
     }
 
     // Ctrl+Shift+Tab leaves a grid for the control before it, Ctrl+Tab for

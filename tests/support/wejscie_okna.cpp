@@ -60,19 +60,16 @@ void pisz(QWidget *okno, const QString &tekst)
     }
 }
 
-KlawiszTrzymany::KlawiszTrzymany(QWidget *okno, Qt::Key k, Qt::KeyboardModifiers m)
-    : okno_(okno->window()), klawisz_(k), m_(m)
+KlawiszTrzymany::KlawiszTrzymany(QWidget *okno, Qt::Key k, Qt::KeyboardModifiers m, const char *kroki)
+    : okno_(okno->window()), klawisz_(k), m_(m), kroki_(kroki)
 {}
 
 bool KlawiszTrzymany::krok()
 {
-    // P the first press; f F a repeat that Qt flags, its release and its
-    // press; u U one that it does not; R the release. A release takes a new
-    // time, a repeat's press that of its release.
-    static constexpr char kroki[] = "PfFfFfFuUfFfFfFuUfFfFR";
-    if (krok_ >= sizeof kroki - 1)
+    // A release takes a new time, a repeat's press that of its release.
+    if (krok_ >= kroki_.size())
         return false;
-    const char k = kroki[krok_++];
+    const char k = kroki_[krok_++];
     const bool wcisniecie = k == 'P' || k == 'F' || k == 'U';
     if (k == 'P' || !wcisniecie)
         czas_ = czasKlawisza();
@@ -84,5 +81,5 @@ bool KlawiszTrzymany::krok()
         zdarzenieKlawisza(cel, wcisniecie ? QEvent::KeyPress : QEvent::KeyRelease, klawisz_, m_,
                           c ? QString(QChar::fromLatin1(c)) : QString(), czas_, k == 'f' || k == 'F');
     }
-    return krok_ < sizeof kroki - 1;
+    return krok_ < kroki_.size();
 }

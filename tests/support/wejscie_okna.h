@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QByteArray>
 #include <QEvent>
 #include <QPointer>
 #include <QString>
@@ -53,7 +54,13 @@ void pisz(QWidget *okno, const QString &tekst);
 // up, else the given one.
 class KlawiszTrzymany {
 public:
-    KlawiszTrzymany(QWidget *okno, Qt::Key k, Qt::KeyboardModifiers m = {});
+    // The steps, a letter each: P the first press; f F a repeat that Qt
+    // flags, its release and its press; u U one that it does not; R the
+    // release.
+    static constexpr const char *zwykle = "PfFfFfFuUfFfFfFuUfFfFR";
+    static constexpr const char *oflagowane = "PfFfFfFfFfFR"; // no repeat unflagged
+
+    KlawiszTrzymany(QWidget *okno, Qt::Key k, Qt::KeyboardModifiers m = {}, const char *kroki = zwykle);
 
     // The next event; false once the key is up.
     bool krok();
@@ -72,7 +79,8 @@ private:
     QPointer<QWidget> okno_;
     Qt::Key klawisz_;
     Qt::KeyboardModifiers m_;
-    size_t krok_ = 0;
+    QByteArray kroki_;
+    qsizetype krok_ = 0;
     ulong czas_ = 0; // of the repeat under way
 };
 
