@@ -1,13 +1,17 @@
 // The progress window under a real X server (its own Xvfb) with real mouse
 // and key input (xdotool): a click on "Anuluj" must register while a modal
 // dialog runs the transfer, and a key held down on it with X's own repeat
-// presses it once. Offscreen QTest events bypass modality and the window
-// system's key repeat and cannot show this. Exits with 77 (skipped) when
-// Xvfb or xdotool is missing.
+// presses it once; Return held on a record window's OK over a list grid
+// closes the record and opens nothing from the grid. Offscreen QTest
+// events bypass modality and the window system's key repeat and cannot
+// show this. The waits handle events as they arrive, as the program's own
+// event loop does, so that X's repeats come as they would to it. Exits
+// with 77 (skipped) when Xvfb or xdotool is missing.
 #include "komunikaty.h"
 #include "okna_komunikatow.h"
 #include "okno_modalne.h"
 #include "pasek_postepu.h"
+#include "siatka_listy.h"
 #include "test_qt.h"
 #include "wymiana.h"
 #include "zegar.h"
@@ -15,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
@@ -60,6 +65,67 @@ WId oknoPod(const QPoint &gdzie)
 }
 
 QPoint srodek(const QWidget *w) { return w->mapToGlobal(w->rect().center()); }
+
+// Runs the event loop until `warunek` holds, for at most `ms`, each event
+// handled as it arrives. QTest::qWaitFor sleeps between batches, so the
+// release and the press of a held key's repeat come in together and Qt
+// flags every one.
+bool czekajNa(const std::function<bool()> &warunek, int ms)
+{
+    QEventLoop petla;
+    QTimer sprawdz;
+    QObject::connect(&sprawdz, &QTimer::timeout, &petla, [&] {
+        if (warunek())
+            petla.quit();
+    });
+    sprawdz.start(5);
+    QTimer::singleShot(ms, &petla, &QEventLoop::quit);
+    if (!warunek())
+        petla.exec();
+    return warunek();
+}
+
+// Waits until the X server gives the keyboard to the widget's window. Qt
+// takes a window for the active one before X has moved its input focus
+// there, and a key pressed in between goes to the window before.
+bool fokusX(QWidget *w)
+{
+    const WId okno = w->window()->winId();
+    return czekajNa(
+        [okno] {
+            QProcess p;
+            p.start(xdotool, {QStringLiteral("getwindowfocus")});
+            return p.waitForFinished(10000) && p.readAllStandardOutput().trimmed().toULongLong() == okno;
+        },
+        20000);
+}
+
+// Sees the release of a key: xdotool sends one after the keys under test,
+// and X delivers keys in order, so once it has come they all have.
+class Znacznik : public QObject {
+public:
+    explicit Znacznik(Qt::Key k) : klawisz_(k) { qApp->installEventFilter(this); }
+    bool widziany = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(e)->key() == klawisz_)
+            widziany = true;
+        return false;
+    }
+
+private:
+    Qt::Key klawisz_;
+};
+
+// The xdotool command that holds a key down for 1.5 s, X repeating it from
+// 660 ms on 25 times a second, then marks the end with F12.
+QStringList trzymanie(const QString &klawisz)
+{
+    return {QStringLiteral("keydown"), klawisz, QStringLiteral("sleep"), QStringLiteral("1.5"),
+            QStringLiteral("keyup"),   klawisz, QStringLiteral("key"),   QStringLiteral("F12")};
+}
 
 // Runs `akcja` inside the event loop of a modal dialog, like an editor's
 // transfer runs inside its window's button handler.
@@ -138,7 +204,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(naDialogu.window(), 20000));
             QVERIFY(kliknij(srodek(&przycisk)));
             QVERIFY(kliknij(srodek(&naDialogu)));
-            QVERIFY(QTest::qWaitFor([&] { return wzorzec; }, 30000));
+            QVERIFY(czekajNa([&] { return wzorzec; }, 30000));
         });
         QVERIFY(wzorzec);
         QVERIFY(!klikniety);
@@ -187,9 +253,9 @@ private slots:
             koniec = p.koniec;
             QCOMPARE(odczytow, 0);
             p.hide();
-            QTRY_COMPARE_WITH_TIMEOUT(odczytow, 1, 30000);
+            QVERIFY(czekajNa([&] { return odczytow == 1; }, 30000));
             QVERIFY(kliknij(srodek(&odczyt)));
-            QTRY_COMPARE_WITH_TIMEOUT(odczytow, 2, 30000);
+            QVERIFY(czekajNa([&] { return odczytow == 2; }, 30000));
         });
         QVERIFY(koniec);
         QCOMPARE(odczytow, 2);
@@ -207,20 +273,7 @@ private slots:
     void anulujTrzymanymKlawiszem()
     {
         QFETCH(QString, klawisz);
-        // A key after the release marks its end: X delivers keys in order.
-        class Znacznik : public QObject {
-        public:
-            bool widziany = false;
-
-        protected:
-            bool eventFilter(QObject *, QEvent *e) override
-            {
-                if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F12)
-                    widziany = true;
-                return false;
-            }
-        } znacznik;
-        qApp->installEventFilter(&znacznik);
+        const Znacznik koniec(Qt::Key_F12);
         int klikniec = 0;
         TpasekPostepu &p = pasekPostepu();
         const QMetaObject::Connection c = connect(p.SpeedButton1, &QPushButton::clicked, [&] { ++klikniec; });
@@ -230,16 +283,55 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&p, 20000));
             p.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&p, 20000));
+            QVERIFY(fokusX(&p));
             p.SpeedButton1->setFocus();
             QProcess x;
-            x.start(xdotool, {QStringLiteral("keydown"), klawisz, QStringLiteral("sleep"), QStringLiteral("1.5"),
-                              QStringLiteral("keyup"), klawisz, QStringLiteral("key"), QStringLiteral("F12")});
-            QVERIFY(QTest::qWaitFor([&] { return znacznik.widziany; }, 30000));
+            x.start(xdotool, trzymanie(klawisz));
+            QVERIFY(czekajNa([&] { return koniec.widziany; }, 30000));
             x.waitForFinished(10000);
             p.hide();
         });
         disconnect(c);
-        qApp->removeEventFilter(&znacznik);
+        QCOMPARE(klikniec, 1);
+    }
+
+    // A list whose grid opens a record window on Return, as the section
+    // lists do; Return held 1.5 s on the record's OK closes it, once, and
+    // the rest of the hold, which comes to the grid, opens no record.
+    void trzymanyNadSiatka()
+    {
+        const Znacznik koniec(Qt::Key_F12);
+        int otwarc = 0, klikniec = 0;
+        bool zamkniety = false;
+        QProcess x;
+        // Only the first record is held on; any other closes at once.
+        SiatkaListy lista([&] {
+            QDialog r(&lista.okno);
+            r.setGeometry(100, 100, 300, 150);
+            QPushButton *ok = rekordListy(r);
+            connect(ok, &QPushButton::clicked, [&] { ++klikniec; });
+            // The list takes the keyboard back as soon as the record goes, as
+            // a window manager gives it; this X server runs none.
+            connect(&r, &QDialog::finished, &lista.okno, [&] { lista.okno.activateWindow(); });
+            const bool pierwszy = ++otwarc == 1;
+            // No record outstays the test's deadline.
+            QTimer::singleShot(30000, &r, &QDialog::reject);
+            QTimer::singleShot(0, &r, [&, pierwszy, ok] {
+                if (!pierwszy || !QTest::qWaitForWindowActive(&r, 20000) || !fokusX(&r))
+                    return r.reject();
+                ok->setFocus();
+                x.start(xdotool, trzymanie(QStringLiteral("Return")));
+            });
+            zamkniety = r.exec() == QDialog::Accepted;
+        });
+        lista.okno.setGeometry(40, 40, 600, 450);
+        QVERIFY(lista.pokaz());
+        QVERIFY(QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("Return")}) == 0);
+        const bool doKonca = czekajNa([&] { return koniec.widziany; }, 30000);
+        x.waitForFinished(10000);
+        QCOMPARE(otwarc, 1);
+        QVERIFY(doKonca);
+        QVERIFY(zamkniety);
         QCOMPARE(klikniec, 1);
     }
 
