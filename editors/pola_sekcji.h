@@ -109,8 +109,11 @@ QVariant wartoscDoEdycji(const TOpisPola &opis, qint64 v);
 // field's range; a checked field (zeroPozaZakresem) shows the range
 // message instead and refuses the value (nullopt). The value is a number
 // (tenths as a double of units) or, from a checked field's box, a text the
-// box cannot read: digits beyond 64 bits are out of range, any other text
-// is no number (refused by a checked field, 0 clamped by the others).
+// box cannot read: a whole number's digits (with a sign) beyond 64 bits
+// are out of range, tenths with a point are read as the C locale reads
+// them, and any other text, a fraction or an exponent in a whole number
+// included, is no number (refused by a checked field, 0 clamped by the
+// others).
 std::optional<qint64> wartoscZEdycji(const TOpisPola &opis, const QVariant &v);
 // How many values wartoscZEdycji has refused so far in the run: what a
 // step took was refused when the count grew during it.

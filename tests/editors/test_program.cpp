@@ -229,7 +229,8 @@ private slots:
     }
 
     // Typed values: outside the column's range (also beyond 32 or 64 bits)
-    // or no number, the message with the column's maximum and 0 stored;
+    // or no number (a fraction or an exponent in a whole number's column),
+    // the message with the column's maximum and 0 stored;
     // tenths x 10 rounded halves to even; an empty cell is 0.
     void zakresy_data()
     {
@@ -282,6 +283,10 @@ private slots:
                                             << "0,0";
         QTest::newRow("addition 1,2,3") << int(kD8) << "1,2,3" << 0 << "200"
                                         << "0,0";
+        // A pasted text that is no whole number, in either separator.
+        for (const char *t : {"2.5", "2,5", "-0.5", "59.9", "1.5e1", "1,5e1", "1e1", "5E0"})
+            QTest::addRow("minutes %s", t) << int(kMinut) << t << 0 << "59"
+                                           << "0";
     }
     void zakresy()
     {

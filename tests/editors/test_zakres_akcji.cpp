@@ -4,16 +4,19 @@
 // table of windows and actions (OK, send, save, tab change), with real key
 // and mouse events: the range message once, nothing sent, saved or stored,
 // the tab kept, the window open and the caller's record unchanged, and the
-// box keeps what was typed and has the focus. The same actions with a
-// value in range go on, so each row also shows what its action does when
-// nothing is refused.
+// box keeps what was typed or pasted and has the focus. A pasted text that
+// is no whole number (a fraction, an exponent, either decimal separator)
+// is refused the same way. The same actions with a value in range go on,
+// so each row also shows what its action does when nothing is refused.
 #include "sym_edytora.h"
 #include "test_qt.h"
 
 #include "okno_modalne.h"
 #include "przekazniki_edytor.h"
+#include "wejscie_okna.h"
 #include "wyjscia_analogowe_okno.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,15 +114,19 @@ private slots:
         QTest::addColumn<int>("akcja");
         QTest::addColumn<QString>("wpisane");
         QTest::addColumn<bool>("odmowa");
+        QTest::addColumn<bool>("wklejone"); // pasted, else typed
         for (size_t i = 0; i < okna().size(); ++i)
             for (Akcja a : okna()[i].akcje) {
-                const auto wiersz = [&](const char *wpisane, bool odmowa) {
-                    QTest::addRow("%s, %s: %s", okna()[i].nazwa, nazwaAkcji(a), wpisane)
-                        << int(i) << int(a) << QString::fromLatin1(wpisane) << odmowa;
+                const auto wiersz = [&](const char *wpisane, bool odmowa, bool wklejone = false) {
+                    QTest::addRow("%s, %s: %s%s", okna()[i].nazwa, nazwaAkcji(a), wklejone ? "pasted " : "", wpisane)
+                        << int(i) << int(a) << QString::fromLatin1(wpisane) << odmowa << wklejone;
                 };
                 wiersz("70000", true);
                 wiersz("99999999999", true); // no 32-bit number
                 wiersz("65535", false);
+                // No whole number, whatever number it reads as elsewhere.
+                for (const char *t : {"2.5", "2,5", "-0.5", "65535.9", "1.5e1", "1,5e1", "1e2", "1E2", "+1e0"})
+                    wiersz(t, true, true);
             }
     }
     void odmowaKonczyAkcje()
@@ -128,6 +135,7 @@ private slots:
         QFETCH(int, akcja);
         QFETCH(QString, wpisane);
         QFETCH(bool, odmowa);
+        QFETCH(bool, wklejone);
         const Akcja a = Akcja(akcja);
         QTemporaryDir katalog;
         const QString plik = katalog.filePath(QStringLiteral("wyjscie.k3do1"));
@@ -145,7 +153,12 @@ private slots:
                 QTRY_COMPARE(QApplication::focusWidget(), e);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ShiftModifier);
-                QTest::keyClicks(QApplication::focusWidget(), wpisane);
+                if (wklejone) {
+                    QGuiApplication::clipboard()->setText(wpisane);
+                    klawisz(&o, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QTest::keyClicks(QApplication::focusWidget(), wpisane);
+                }
                 // The box is left before the action: it keeps the text.
                 QTest::keyClick(o.windowHandle(), Qt::Key_Tab);
                 QVERIFY(QApplication::focusWidget() != e);
