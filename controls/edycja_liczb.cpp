@@ -11,15 +11,7 @@
 #include <limits>
 #include <optional>
 
-namespace {
-
-// The sign of a number in form, whatever its size: digits with an optional
-// sign in front and, where `kropka` is given, at most one decimal separator
-// among them and an exponent after them ("e" or "E", an optional sign,
-// digits). 1 or -1 when the number is 1 or more in size (a number that no
-// conversion can hold lies beyond the type's ends), 0 when it is less (a
-// number that small is 0), and nothing for any other text.
-std::optional<int> znakLiczby(const QString &t, QChar kropka = QChar())
+std::optional<int> znakLiczby(const QString &t, QChar kropka)
 {
     constexpr qint64 granica = qint64(1) << 40; // beyond any double's exponent
     qsizetype i = 0;
@@ -71,8 +63,6 @@ std::optional<int> znakLiczby(const QString &t, QChar kropka = QChar())
     const qint64 rzad = *pierwsza > 0 ? calkowitych - *pierwsza : *pierwsza;
     return rzad + wykladnik >= 0 ? znak : 0;
 }
-
-} // namespace
 
 EdycjaLiczby::EdycjaLiczby(QWidget *parent) : QLineEdit(parent)
 {

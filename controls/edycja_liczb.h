@@ -18,6 +18,16 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
+// The sign of a number in form, whatever its size: digits with an optional
+// sign in front and, where `kropka` is given, at most one decimal separator
+// among them and an exponent after them ("e" or "E", an optional sign,
+// digits). 1 or -1 when the number is 1 or more in size (a number that no
+// conversion can hold lies beyond the type's ends), 0 when it is less (a
+// number that small is 0), and nothing for any other text.
+std::optional<int> znakLiczby(const QString &t, QChar kropka = QChar());
+
 // What the three boxes share: the key filter, the arrow keys, the
 // correction on leaving and the change signal.
 class EdycjaLiczby : public QLineEdit {

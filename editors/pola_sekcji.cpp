@@ -1,5 +1,6 @@
 #include "pola_sekcji.h"
 
+#include "edycja_liczb.h"
 #include "enumeracje.h"
 #include "komunikaty.h"
 
@@ -25,18 +26,6 @@ qint64 calkowita64(double w)
     return qint64(w);
 }
 
-// Digits with an optional sign in front: the one form of a whole number.
-bool cyfryZeZnakiem(const QString &t)
-{
-    qsizetype i = t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 0;
-    if (i == t.size())
-        return false;
-    for (; i < t.size(); ++i)
-        if (t[i] < u'0' || t[i] > u'9')
-            return false;
-    return true;
-}
-
 // The stored units of an editor's value; nullopt when it holds no number.
 // A double is never converted to a whole number by QVariant, whose
 // conversion of a value beyond 64 bits is undefined.
@@ -50,9 +39,9 @@ std::optional<qint64> liczbaZEdycji(const TOpisPola &opis, const QVariant &v)
         if (ok)
             return dziesietne(opis.rodzaj) ? dziesiate(double(w), obcinaj) : w;
     }
-    // A whole number's text is digits (here more than 64 bits hold); a
-    // fraction or an exponent is no whole number.
-    if (typ == QMetaType::QString && !dziesietne(opis.rodzaj) && !cyfryZeZnakiem(przytnij(v.toString())))
+    // A whole number's text is digits with a sign (here more than 64 bits
+    // hold); a fraction or an exponent is no whole number.
+    if (typ == QMetaType::QString && !dziesietne(opis.rodzaj) && !znakLiczby(przytnij(v.toString())))
         return std::nullopt;
     // A double, or a text of more digits than 64 bits hold.
     const double d = v.toDouble(&ok);
