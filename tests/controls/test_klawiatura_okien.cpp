@@ -300,13 +300,8 @@ private slots:
     // closes at the first release taken for the key-up (the box's on the
     // press), and the rest of the hold reaches the grid under it, which
     // acts on none of it: no record opens.
-    void trzymanyNadSiatka_data()
-    {
-        QTest::addColumn<bool>("komunikat"); // the box, else the record window
-        QTest::addColumn<int>("klawisz");
-        wierszeKlawiszy("record OK", [](QTestData &d) { d << false; });
-        wierszeKlawiszy("box OK", [](QTestData &d) { d << true; });
-    }
+    // The box, else the record window.
+    void trzymanyNadSiatka_data() { wierszeTakNie("komunikat", "record OK", "box OK"); }
     void trzymanyNadSiatka()
     {
         QFETCH(bool, komunikat);
@@ -450,13 +445,8 @@ private slots:
     // The button a key went down on, or its whole window, deleted while the
     // key is down: the rest of the hold presses nothing, neither the button
     // that takes the focus in its window nor one of the window under it.
-    void usunietyPodKlawiszem_data()
-    {
-        QTest::addColumn<bool>("calyOkno"); // the window, else the button
-        QTest::addColumn<int>("klawisz");
-        wierszeKlawiszy("button deleted", [](QTestData &d) { d << false; });
-        wierszeKlawiszy("window deleted", [](QTestData &d) { d << true; });
-    }
+    // The window deleted, else the button.
+    void usunietyPodKlawiszem_data() { wierszeTakNie("calyOkno", "button deleted", "window deleted"); }
     void usunietyPodKlawiszem()
     {
         QFETCH(bool, calyOkno);
@@ -600,12 +590,15 @@ private slots:
 private:
     // A button that is no auto-default one, and one that is, each with the
     // keys that press it.
-    static void wierszeAutoDomyslnych()
+    static void wierszeAutoDomyslnych() { wierszeTakNie("autoDomyslny", "button", "auto-default button"); }
+    // A column `kolumna` and the keys that press a button: each key's rows
+    // with the column false, named `nie`, then true, named `tak`.
+    static void wierszeTakNie(const char *kolumna, const char *nie, const char *tak)
     {
-        QTest::addColumn<bool>("autoDomyslny");
+        QTest::addColumn<bool>(kolumna);
         QTest::addColumn<int>("klawisz");
-        wierszeKlawiszy("button", [](QTestData &d) { d << false; });
-        wierszeKlawiszy("auto-default button", [](QTestData &d) { d << true; });
+        wierszeKlawiszy(nie, [](QTestData &d) { d << false; });
+        wierszeKlawiszy(tak, [](QTestData &d) { d << true; });
     }
     static void klawisz_(QWidget *okno, int k, Qt::KeyboardModifiers m = {}) { klawisz(okno, Qt::Key(k), m); }
 };
