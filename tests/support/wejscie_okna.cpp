@@ -27,6 +27,8 @@ void klawisz(QWidget *okno, Qt::Key k, Qt::KeyboardModifiers m)
     QString tekst;
     if ((m & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
         tekst = QChar(k - Qt::Key_A + 1);
+    else if (k == Qt::Key_Delete)
+        tekst = QChar(0x7f);
     else if (const char c = QTest::keyToAscii(k))
         tekst = QChar::fromLatin1(c);
     // The modifiers' keys, each with those down before it.

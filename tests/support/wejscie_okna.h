@@ -40,7 +40,8 @@ ulong czasKlawisza();
 
 // One key to the focus of the control's window: the modifiers' keys down,
 // the key down and up, the modifiers' keys up. Ctrl with a letter carries
-// the control character the window system gives it (Ctrl+A: U+0001).
+// the control character the window system gives it (Ctrl+A: U+0001), as
+// Delete (U+007F) and Escape (U+001B) do.
 void klawisz(QWidget *okno, Qt::Key k, Qt::KeyboardModifiers m = {});
 
 // Each character of the text (ASCII) typed to the focus of the window.
