@@ -110,72 +110,109 @@ protected:
     }
 
 private:
+    // The press that began a hold, as the filter of each widget on its way
+    // to the window sees it: one event, seen once a widget, begins one
+    // hold. Its address alone could be that of a later event, once this
+    // one is freed, so its time goes with it.
+    struct NaciskWDrodze {
+        const QEvent *zdarzenie = nullptr;
+        ulong czas = 0;
+
+        bool ten(const QKeyEvent *k) const { return k == zdarzenie && k->timestamp() == czas; }
+    };
+
     // One hold of a key that presses buttons: from a press that is no
     // repeat to the next one.
-    struct Klawisz {
+    struct Trzymanie {
         QPointer<QWidget> okno;              // the window its press went to
         bool zadzialal = false;              // it pressed a button, or reached another window
-        const QEvent *nacisk = nullptr;      // its press until a release: the event
-        ulong czasNacisku = 0;               // and its time
+        NaciskWDrodze nacisk;                // its press, until a release
         ulong puszczony = 0;                 // the time of its last release
         QPointer<QAbstractButton> wcisniety; // the button its Return or Enter went down on
     };
 
-    // One hold of the key acts once, in the window its press went to. The
-    // same event comes here once for each widget it passes on its way to
-    // the window: what is noted of it is the same each time.
+    // One hold of the key acts once, in the window its press went to.
     bool jedenNacisk(QWidget *o, const QKeyEvent *k)
     {
-        Klawisz &s = stan_[k->key()];
+        Trzymanie &t = stan_[k->key()];
         dostarczany(k->key());
+        const bool enter = enterNaPrzycisk(o, k);
         const bool wcisniecie = k->type() == QEvent::KeyPress;
-        const bool enter = k->key() != Qt::Key_Space && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-                           przyciskDlaEnter(o);
-        // X sends a held key's repeat now and then unflagged, its press with
-        // the time of the release before it.
-        const bool powtorzenie =
-            k->isAutoRepeat() || (wcisniecie && k->timestamp() != 0 && k->timestamp() == s.puszczony);
-        if (wcisniecie && !powtorzenie) {
-            if (k != s.nacisk || k->timestamp() != s.czasNacisku) {
-                s.okno = o->window();
-                s.zadzialal = false;
-                s.nacisk = k;
-                s.czasNacisku = k->timestamp();
-            }
-            if (!enter) {
-                s.wcisniety = nullptr;
-                return false;
-            }
-            auto *b = static_cast<QAbstractButton *>(o);
-            s.wcisniety = b;
-            b->setDown(true);
-            return true;
+        if (wcisniecie && !powtorzenie(t, k))
+            return nowyNacisk(t, o, k, enter);
+        if (!wcisniecie && !k->isAutoRepeat()) {
+            t.puszczony = k->timestamp();
+            t.nacisk = {};
         }
-        if (!k->isAutoRepeat() && !wcisniecie) {
-            s.puszczony = k->timestamp();
-            s.nacisk = nullptr;
-        }
-        // The rest of a hold that has acted, or that reaches another window
-        // (also the one below its own, gone): nothing.
-        if (s.zadzialal || s.okno != o->window()) {
-            s.zadzialal = true;
-            if (!k->isAutoRepeat() && !wcisniecie)
-                if (const QPointer<QAbstractButton> b = std::exchange(s.wcisniety, nullptr))
-                    b->setDown(false);
-            return true;
-        }
+        if (t.zadzialal || t.okno != o->window())
+            return poDzialaniu(t, k);
+        // A repeat's press reaches no button and no dialog's default button.
         if (wcisniecie)
             return naciskaPrzycisk(o);
         if (k->isAutoRepeat())
             return enter;
-        const QPointer<QAbstractButton> b = std::exchange(s.wcisniety, nullptr);
+        return puszczenie(t, o, enter);
+    }
+
+    // Return or Enter, with no modifier but the keypad's, on a button that
+    // Return presses.
+    static bool enterNaPrzycisk(QObject *o, const QKeyEvent *k)
+    {
+        return k->key() != Qt::Key_Space && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+               przyciskDlaEnter(o);
+    }
+
+    // A press of a hold under way: one that Qt flags, or one with the time
+    // of the same key's release just before it, which X sends now and then
+    // unflagged.
+    static bool powtorzenie(const Trzymanie &t, const QKeyEvent *k)
+    {
+        return k->isAutoRepeat() || (k->timestamp() != 0 && k->timestamp() == t.puszczony);
+    }
+
+    // The press that begins a hold, in the window it goes to. Return or
+    // Enter on a button puts it down, to be pressed when the key comes up
+    // on it; everything else goes on.
+    static bool nowyNacisk(Trzymanie &t, QWidget *o, const QKeyEvent *k, bool enter)
+    {
+        if (!t.nacisk.ten(k)) {
+            t.okno = o->window();
+            t.zadzialal = false;
+            t.nacisk = {k, k->timestamp()};
+        }
+        if (!enter) {
+            t.wcisniety = nullptr;
+            return false;
+        }
+        auto *b = static_cast<QAbstractButton *>(o);
+        t.wcisniety = b;
+        b->setDown(true);
+        return true;
+    }
+
+    // The rest of a hold that has acted, or that reaches another window
+    // (also the one below its own, gone): it acts nowhere, and its
+    // release lets its button up.
+    static bool poDzialaniu(Trzymanie &t, const QKeyEvent *k)
+    {
+        t.zadzialal = true;
+        if (k->type() == QEvent::KeyRelease && !k->isAutoRepeat())
+            if (const QPointer<QAbstractButton> b = std::exchange(t.wcisniety, nullptr))
+                b->setDown(false);
+        return true;
+    }
+
+    // A release that is no repeat, in the hold's window, before it has
+    // acted: Return or Enter presses the button it went down on, when it
+    // comes up on that one; over another button it presses nothing.
+    static bool puszczenie(Trzymanie &t, QWidget *o, bool enter)
+    {
+        const QPointer<QAbstractButton> b = std::exchange(t.wcisniety, nullptr);
         if (!b)
             return enter;
         b->setDown(false);
-        // Only on the button it went down on: one that came up over another
-        // button presses nothing.
         if (b == o) {
-            s.zadzialal = true;
+            t.zadzialal = true;
             b->click();
         }
         return enter;
@@ -191,7 +228,7 @@ private:
         dostarczany_ = klawisz;
     }
 
-    std::map<int, Klawisz> stan_;
+    std::map<int, Trzymanie> stan_;
     int dostarczany_ = 0;
 };
 

@@ -3,16 +3,17 @@
 //   key comes up on the button it went down on; also where the button is
 //   no auto-default one (which leaves Enter elsewhere in the window to a
 //   grid or a box);
-// - a hold of Return, Enter or Space, from a press that is no repeat to
-//   the next such press, acts once, in the window its press went to. Its
-//   repeats are those Qt flags and a press with the time of the same key's
-//   release just before it, which X sends unflagged now and then. Such a
-//   release cannot be told from the key-up when it comes, so a button may
-//   be pressed at the first of them rather than at the real key-up. Once
-//   the hold has pressed a button (a dialog's default button acting on the
-//   press included), or once any of it reaches another window than its
-//   press did (that one gone, or another come up), the rest of it, its
-//   repeats and its release, acts nowhere. Until then its repeats reach no
+// - a hold of Return, Enter or Space (Trzymanie), from a press that is no
+//   repeat (nowyNacisk) to the next such press, acts once, in the window
+//   its press went to. Its repeats (powtorzenie) are those Qt flags and a
+//   press with the time of the same key's release just before it, which X
+//   sends unflagged now and then. Such a release cannot be told from the
+//   key-up when it comes, so a button may be pressed at the first of them
+//   (puszczenie) rather than at the real key-up. Once the hold has pressed
+//   a button (a dialog's default button acting on the press included), or
+//   once any of it reaches another window than its press did (that one
+//   gone, or another come up), the rest of it, its repeats and its
+//   release, acts nowhere (poDzialaniu). Until then its repeats reach no
 //   button and no dialog's default button, and keep their meaning in a
 //   grid or a box;
 // - Ctrl+Tab and Ctrl+Shift+Tab take the focus out of a grid, which keeps

@@ -17,6 +17,7 @@
 #include "okna_komunikatow.h"
 #include "okno_rekordu.h"
 #include "program.h"
+#include "programy.h"
 #include "programy_transfer.h"
 #include "przekazniki.h"
 #include "przekazniki_edytor.h"
@@ -35,16 +36,24 @@ using R = RodzajKomunikatu;
 
 namespace {
 
-// Types a number into the third cell of the grid's first row, from the
-// keyboard: Tab to the grid, Ctrl+Home, Right twice, Return opens the
-// cell; with `zostaw` the cell is left open.
-void wpiszWKomorce(QWidget &okno, QTableView *siatka, const QString &tekst, bool zostaw)
+// The third cell of the grid's first row made current from the keyboard:
+// Tab to the grid, Ctrl+Home, Right twice.
+void doTrzeciejKomorki(QWidget &okno, QTableView *siatka)
 {
     QVERIFY(dojdzKlawiszami(&okno, siatka));
     klawisz(&okno, Qt::Key_Home, Qt::ControlModifier);
     klawisz(&okno, Qt::Key_Right);
     klawisz(&okno, Qt::Key_Right);
     QCOMPARE(siatka->currentIndex().column(), 2);
+}
+
+// Types a number into the third cell of the grid's first row, from the
+// keyboard: Return opens the cell; with `zostaw` the cell is left open.
+void wpiszWKomorce(QWidget &okno, QTableView *siatka, const QString &tekst, bool zostaw)
+{
+    doTrzeciejKomorki(okno, siatka);
+    if (QTest::currentTestFailed())
+        return;
     klawisz(&okno, Qt::Key_Return);
     QVERIFY(okno.focusWidget() != siatka && siatka->isAncestorOf(okno.focusWidget()));
     klawisz(&okno, Qt::Key_A, Qt::ControlModifier);
@@ -154,6 +163,25 @@ protected:
 
 private:
     int oczekiwane_;
+};
+
+// Counts the cell editors that come up in a grid.
+class LicznikEdytorow : public QObject {
+public:
+    explicit LicznikEdytorow(QAbstractItemView *siatka) : siatka_(siatka) { qApp->installEventFilter(this); }
+    int ile = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() &&
+            static_cast<QWidget *>(o)->parentWidget() == siatka_->viewport())
+            ++ile;
+        return false;
+    }
+
+private:
+    QAbstractItemView *siatka_;
 };
 
 } // namespace
@@ -289,6 +317,57 @@ private slots:
         QVERIFY(!edytujPrzekazniki(przekazniki->r, 1045));
         QVERIFY(sprawdzone);
         QVERIFY(pytania.pusty());
+    }
+
+    // Return or Enter held in the program list's grid: its press opens the
+    // highlighted program, in whose grid, which has the focus, Return edits
+    // the current cell. The rest of the hold comes to the program's window,
+    // another than its press went to, and edits no cell there.
+    void zListyDoProgramu_data()
+    {
+        QTest::addColumn<int>("klawisz");
+        for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter)})
+            QTest::addRow("%s held", nazwaKlawisza(k)) << k;
+    }
+    void zListyDoProgramu()
+    {
+        QFETCH(int, klawisz);
+        auto programy = std::make_unique<TKopiaRobocza<TProgramyArray100>>();
+        std::memset(&programy->r, 0, sizeof programy->r);
+        KomunikatySkrypt komunikaty;
+        int edytorow = -1;
+        bool sprawdzone = false;
+        gdyOknoModalne<Tflistaprojektow>([&](Tflistaprojektow *o) {
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QVERIFY(dojdzKlawiszami(o, o->DBGrid1));
+            KlawiszTrzymany k(o, Qt::Key(klawisz));
+            gdyOknoModalne<TFProgramMycia>([&](TFProgramMycia *r) {
+                QVERIFY(QTest::qWaitForWindowActive(r));
+                doTrzeciejKomorki(*r, r->StringGridSetup);
+                QVERIFY(!QTest::currentTestFailed());
+                const LicznikEdytorow edytory(r->StringGridSetup);
+                k.trzymaj();
+                edytorow = edytory.ile;
+                QCOMPARE(r->focusWidget(), r->StringGridSetup);
+                // The next press is a press of its own.
+                ::klawisz(r, Qt::Key(klawisz));
+                QCOMPARE(edytory.ile, edytorow + 1);
+                // Esc stores the cell, as Enter does; then the window asks.
+                ::klawisz(r, Qt::Key_Escape);
+                komunikaty.oczekuj(R::Pytanie, "Uwaga: Zmiany nie zostały zapisane. Kontynuować?", 1);
+                ::klawisz(r, Qt::Key_Escape);
+                QTRY_VERIFY(!r->isVisible());
+            });
+            k.trzymaj();
+            QTRY_COMPARE(QApplication::activeModalWidget(), o);
+            ::klawisz(o, Qt::Key_Escape);
+            QTRY_VERIFY(!o->isVisible());
+            sprawdzone = true;
+        });
+        QVERIFY(!edytujProgramy(programy->r, 1045));
+        QVERIFY(sprawdzone);
+        QCOMPARE(edytorow, 0);
+        QVERIFY(komunikaty.pusty());
     }
 
     // Ctrl+Shift+Tab leaves a grid for the control before it, Ctrl+Tab for
