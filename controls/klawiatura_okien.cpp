@@ -73,13 +73,21 @@ class KlawiszeKontrolek : public QObject {
 public:
     using QObject::QObject;
 
-    // A button came up: pressed, or let go of without a press. One that
-    // comes up while a key that presses buttons is being delivered is that
-    // key's hold acting.
+    // A button came up: pressed, or let go of without a press. While a key
+    // that presses buttons is being delivered, a button of its hold's own
+    // window that has the focus there, or is its default button (an
+    // auto-default one is while it has the focus), came up under that key:
+    // the hold has acted. Any other button (clicked by the mouse in the
+    // same batch of events, or by a box's edit) is none of the hold's.
     void zwolniony()
     {
-        if (dostarczany_)
-            stan_[dostarczany_].zadzialal = true;
+        auto *b = qobject_cast<QAbstractButton *>(sender());
+        if (!dostarczany_ || !b)
+            return;
+        Trzymanie &t = stan_[dostarczany_];
+        auto *p = qobject_cast<QPushButton *>(b);
+        if (b->window() == t.okno && (b->window()->focusWidget() == b || (p && p->isDefault())))
+            t.zadzialal = true;
     }
 
 protected:

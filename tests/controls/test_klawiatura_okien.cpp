@@ -413,15 +413,54 @@ private slots:
         if (pole)
             e->setFocus();
         KlawiszTrzymany(&lista.okno, Qt::Key(klawisz)).trzymaj();
-        int naciskow = 0;
-        for (const char *c = KlawiszTrzymany::zwykle; *c; ++c)
-            naciskow += *c == 'P' || *c == 'F' || *c == 'U';
+        const int naciskow = KlawiszTrzymany::naciskow();
         if (pole) {
             QCOMPARE(e->text(), QString(naciskow, QLatin1Char(' ')));
             return;
         }
         QCOMPARE(lista.naciski[klawisz], naciskow);
         QCOMPARE(otwarc, klawisz == Qt::Key_Space ? 0 : naciskow);
+    }
+
+    // Space held in a box, while a button that is none of the hold's comes
+    // up as its press is delivered: clicked by the box's edit on every
+    // space, or by the mouse in the same batch of events as the press (a
+    // button that takes no focus from a click, as a record window's). The
+    // hold has pressed no button: each of its presses types a space.
+    void obcyPrzycisk_data()
+    {
+        QTest::addColumn<bool>("mysz"); // the mouse, else the box's edit
+        QTest::newRow("box's edit clicks it") << false;
+        QTest::newRow("mouse click with the press") << true;
+    }
+    void obcyPrzycisk()
+    {
+        QFETCH(bool, mysz);
+        QWidget okno;
+        auto *uklad = new QVBoxLayout(&okno);
+        auto *pole = new QLineEdit;
+        auto *przelicz = new QPushButton(QStringLiteral("Przelicz"));
+        przelicz->setFocusPolicy(Qt::TabFocus);
+        uklad->addWidget(pole);
+        uklad->addWidget(przelicz);
+        const auto klikniec = liczKlikniecia(przelicz);
+        if (!mysz)
+            connect(pole, &QLineEdit::textChanged, przelicz, [przelicz] { przelicz->click(); });
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        pole->setFocus();
+        // The press, and the click with it, handed on in one batch.
+        klawiszWKolejce(&okno, QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "), czasKlawisza());
+        if (mysz)
+            klikWKolejce(przelicz);
+        QCoreApplication::processEvents();
+        QCOMPARE(*klikniec, 1);
+        // The rest of the hold: its repeats and its release.
+        KlawiszTrzymany(&okno, Qt::Key_Space, {}, KlawiszTrzymany::zwykle + 1).trzymaj();
+        const int naciskow = KlawiszTrzymany::naciskow();
+        QCOMPARE(pole->text(), QString(naciskow, QLatin1Char(' ')));
+        QCOMPARE(*klikniec, mysz ? 1 : naciskow);
+        QCOMPARE(okno.focusWidget(), pole);
     }
 
     // A hold whose repeats Qt flags, releases and presses alike, presses

@@ -13,6 +13,23 @@ void zdarzenieKlawisza(QWidget *okno, QEvent::Type typ, Qt::Key k, Qt::KeyboardM
     QCoreApplication::processEvents();
 }
 
+void klawiszWKolejce(QWidget *okno, QEvent::Type typ, Qt::Key k, const QString &tekst, ulong czas)
+{
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(oknoSystemu(okno), czas, typ,
+                                                                                         k, {}, tekst);
+}
+
+void klikWKolejce(QWidget *w)
+{
+    QWidget *okno = w->window();
+    const QPoint p = w->mapTo(okno, w->rect().center());
+    using Kolejka = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Kolejka>(oknoSystemu(w), p, okno->mapToGlobal(p), Qt::LeftButton,
+                                                      Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Kolejka>(oknoSystemu(w), p, okno->mapToGlobal(p), Qt::NoButton,
+                                                      Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
 ulong czasKlawisza()
 {
     // Far from the times Qt gives events on its own, which count from the

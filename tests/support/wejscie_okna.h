@@ -27,6 +27,12 @@ inline void klik(QWidget *w)
 // keypad's modifier.
 void zdarzenieKlawisza(QWidget *okno, QEvent::Type typ, Qt::Key k, Qt::KeyboardModifiers m, const QString &tekst,
                        ulong czas, bool powtorzenie = false);
+// Input queued as the window system queues it, not delivered yet: what is
+// so queued goes on together at the next event processing, before anything
+// posted while it is delivered runs. A key event to the focus of the
+// control's window, and a left click in the middle of the control.
+void klawiszWKolejce(QWidget *okno, QEvent::Type typ, Qt::Key k, const QString &tekst, ulong czas);
+void klikWKolejce(QWidget *w);
 // "Return", "Enter" or "Space": a row's name for a key that presses buttons.
 inline const char *nazwaKlawisza(int k)
 {
@@ -62,6 +68,15 @@ public:
     static constexpr const char *oflagowane = "PfFfFfFfFfFR"; // no repeat unflagged
 
     KlawiszTrzymany(QWidget *okno, Qt::Key k, Qt::KeyboardModifiers m = {}, const char *kroki = zwykle);
+
+    // The presses among the steps: the first and each repeat's.
+    static int naciskow(const char *kroki = zwykle)
+    {
+        int n = 0;
+        for (; *kroki; ++kroki)
+            n += *kroki == 'P' || *kroki == 'F' || *kroki == 'U';
+        return n;
+    }
 
     // The next event; false once the key is up.
     bool krok();
