@@ -64,6 +64,12 @@ std::optional<int> znakLiczby(const QString &t, QChar kropka)
     return rzad + wykladnik >= 0 ? znak : 0;
 }
 
+namespace {
+
+quint64 odrzucone = 0; // keys the filter dropped
+
+} // namespace
+
 EdycjaLiczby::EdycjaLiczby(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { poZmianie(); });
@@ -76,8 +82,10 @@ void EdycjaLiczby::pisk() { QApplication::beep(); }
 bool EdycjaLiczby::dozwolony(QChar c) const
 {
     const char16_t u = c.unicode();
-    return u < 32 || u == u'+' || u == u'-' || (u >= u'0' && u <= u'9');
+    return u == u'+' || u == u'-' || (u >= u'0' && u <= u'9');
 }
+
+quint64 EdycjaLiczby::odrzuconeKlawisze() { return odrzucone; }
 
 void EdycjaLiczby::keyPressEvent(QKeyEvent *e)
 {
@@ -86,9 +94,12 @@ void EdycjaLiczby::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    // A control character inserts nothing: the window system gives editing
+    // keys such text (Delete U+007F, Escape U+001B, Ctrl+A U+0001).
     const QString t = e->text();
     for (QChar c : t) {
-        if (!dozwolony(c)) {
+        if (c.category() != QChar::Other_Control && !dozwolony(c)) {
+            ++odrzucone;
             pisk();
             e->accept();
             return;

@@ -2,8 +2,10 @@
 // TFloatEdit (floats) and TFloatPrecEdit (floats keeping 1..4 decimals).
 // The text is the only store of the value: Value() parses it on every read.
 // Each box keeps its number within an optional range, steps it with the
-// up and down arrow keys, drops (with a beep) keys that cannot belong to a
-// number and corrects the text when the focus leaves it.
+// up and down arrow keys, drops (with a beep) the characters typed that
+// cannot belong to a number, leaves editing keys (Delete, Backspace,
+// shortcuts) to the line edit and corrects the text when the focus leaves
+// it.
 //
 // A text that is not a number (a lone "-", "1-2", pasted text) reads as
 // DefaultValue; leaving the box then writes that value into the text. A
@@ -35,6 +37,9 @@ class EdycjaLiczby : public QLineEdit {
 public:
     explicit EdycjaLiczby(QWidget *parent = nullptr);
 
+    // How many keys the boxes have dropped (with a beep) so far in the run.
+    static quint64 odrzuconeKlawisze();
+
 signals:
     void zmiana();
 
@@ -44,6 +49,8 @@ protected:
 
     // The system beep of a dropped key.
     virtual void pisk();
+    // Whether a character that a key inserts may go into the box; a key
+    // whose text is a control character inserts none and is not judged.
     virtual bool dozwolony(QChar c) const;
     // One arrow-key step up (+1) or down (-1).
     virtual void krok(int kierunek) = 0;

@@ -1,15 +1,20 @@
-// A number typed into a record window's box, however long, through real
-// keys: a plain box stores its range's nearest end, after OK clicked
-// straight away as after Tab (which shows that end); a box whose field
-// checks its own range gives the range message and keeps the window, the
-// typed text and the caller's record. Never 0, never the box's default.
+// Numbers in the number boxes of the windows, through real keys:
+// - a number typed into a record window's box, however long: a plain box
+//   stores its range's nearest end, after OK clicked straight away as
+//   after Tab (which shows that end); a box whose field checks its own
+//   range gives the range message and keeps the window, the typed text and
+//   the caller's record. Never 0, never the box's default;
+// - Delete deletes in every number box, a grid's cell editor included, as
+//   in a text box, while a letter is still dropped with a beep.
 #include "komunikaty_skrypt.h"
 #include "test_qt.h"
 #include "wejscie_okna.h"
 
+#include "edycja_liczb.h"
 #include "edytor_sekcji.h"
 #include "krok.h"
 #include "okno_rekordu.h"
+#include "program.h"
 #include "przekazniki_edytor.h"
 #include "wejscia_pomiarowe.h"
 #include "wilgotnosc.h"
@@ -19,6 +24,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableView>
 
 #include <cstring>
 #include <memory>
@@ -107,6 +113,112 @@ const std::vector<Pole> &pola()
     return t;
 }
 
+// Program 2 through its editor, run by its entry function on a program of
+// zeros whose first row holds `przed` in every value; `wartosc`: the
+// caller's value `i` (wcDodatek1...) of the first row afterwards.
+bool edytujProgram2(const std::function<void(TEdytorSekcji &)> &wOknie, int i, qint64 &wartosc)
+{
+    static const auto programy = [] {
+        auto p = std::make_unique<TKopiaRobocza<TProgramyArray100>>();
+        std::memset(&p->r, 0, sizeof p->r);
+        return p;
+    }();
+    auto p = std::make_unique<TKopiaRobocza<TProgram>>();
+    std::memset(&p->r, 0, sizeof p->r);
+    TCyklProgramu w{};
+    for (int32_t &v : w.v)
+        v = przed;
+    p->r.cykle[0] = w;
+    const bool wynik = przezWejscie<TFProgramMycia>(wOknie, [&] { return edytujProgram(p->r, 2, 1045, programy->r); });
+    w = p->r.cykle[0];
+    wartosc = w.v[i];
+    return wynik;
+}
+
+// The box with the given name, clicked: once it has the focus.
+QLineEdit *doSkrzynki(TEdytorSekcji &o, const char *nazwa)
+{
+    auto *e = o.findChild<QLineEdit *>(QString::fromLatin1(nazwa));
+    if (!e || !e->isVisible())
+        return nullptr;
+    klik(e);
+    return QTest::qWaitFor([&] { return o.focusWidget() == e; }) ? e : nullptr;
+}
+
+// The editor of the cell of the program grid's first row in the column of
+// that title, opened as a user opens it: a click on the cell, Return.
+QLineEdit *doKomorki(TEdytorSekcji &o, const QString &kolumna)
+{
+    QTableView *siatka = static_cast<TFProgramMycia &>(o).StringGridSetup;
+    QAbstractItemModel *m = siatka->model();
+    int k = 0;
+    while (k < m->columnCount() && m->headerData(k, Qt::Horizontal).toString() != kolumna)
+        ++k;
+    const QModelIndex i = m->index(0, k);
+    if (!i.isValid())
+        return nullptr;
+    siatka->scrollTo(i);
+    QWidget *v = siatka->viewport();
+    QTest::mouseClick(oknoSystemu(v), Qt::LeftButton, {}, v->mapTo(v->window(), siatka->visualRect(i).center()));
+    if (siatka->currentIndex() != i)
+        return nullptr;
+    klawisz(&o, Qt::Key_Return);
+    auto *e = qobject_cast<QLineEdit *>(siatka->indexWidget(i));
+    return e && o.focusWidget() == e ? e : nullptr;
+}
+
+// The boxes of the key test: each record window's box of pola(), and the
+// cell editors of the program grid for a whole number and for tenths.
+struct Skrzynka {
+    QByteArray nazwa;
+    int pole;        // in pola(), or -1 for a program grid's cell
+    QString kolumna; // the program grid column's title
+    int wartosc;     // the cell's value (wcGodzin...)
+    int jednostka;   // stored units per typed unit
+};
+
+const std::vector<Skrzynka> &skrzynki()
+{
+    static const std::vector<Skrzynka> t = [] {
+        std::vector<Skrzynka> w;
+        for (size_t i = 0; i < pola().size(); ++i)
+            w.push_back({pola()[i].nazwa, int(i), {}, -1, pola()[i].jednostka});
+        w.push_back({"program, Godzin (whole, cell)", -1, QStringLiteral("Godzin"), wcGodzin, 1});
+        w.push_back({"program, Delta (tenths, cell)", -1, QStringLiteral("Delta"), wcDelta, 10});
+        return w;
+    }();
+    return t;
+}
+
+// Editing keys on a box holding "123" with the caret at its end: what it
+// holds then, and the keys dropped with a beep.
+struct KlawiszeEdycji {
+    const char *nazwa;
+    std::function<void(QWidget *okno)> klawisze;
+    QString tekst;
+    int piskow;
+};
+
+const std::vector<KlawiszeEdycji> &naciski()
+{
+    static const std::vector<KlawiszeEdycji> t = {
+        {"Ctrl+A, Delete",
+         [](QWidget *o) {
+             klawisz(o, Qt::Key_A, Qt::ControlModifier);
+             klawisz(o, Qt::Key_Delete);
+         },
+         QString(), 0},
+        {"Home, Delete",
+         [](QWidget *o) {
+             klawisz(o, Qt::Key_Home);
+             klawisz(o, Qt::Key_Delete);
+         },
+         QStringLiteral("23"), 0},
+        {"a letter", [](QWidget *o) { pisz(o, QStringLiteral("x")); }, QStringLiteral("123"), 1},
+    };
+    return t;
+}
+
 } // namespace
 
 class TestLiczbyOkien : public TestQt {
@@ -155,11 +267,8 @@ private slots:
         const bool oddane = p.edytuj(
             [&](TEdytorSekcji &o) {
                 QVERIFY(QTest::qWaitForWindowActive(&o));
-                auto *e = o.findChild<QLineEdit *>(QString::fromLatin1(p.box));
+                QLineEdit *e = doSkrzynki(o, p.box);
                 QVERIFY(e);
-                QVERIFY(e->isVisible());
-                klik(e);
-                QTRY_COMPARE(o.focusWidget(), e);
                 klawisz(&o, Qt::Key_A, Qt::ControlModifier);
                 pisz(&o, tekst);
                 QCOMPARE(e->text(), tekst);
@@ -198,6 +307,55 @@ private slots:
         QVERIFY(sprawdzone);
         QCOMPARE(oddane, !odmowa);
         QCOMPARE(wartosc, odmowa ? przed : oczekiwana);
+    }
+    // Delete, after Ctrl+A or Home, deletes in a whole-number, a float and
+    // a precision box and in a grid's cell editor; a letter is dropped with
+    // a beep.
+    void klawiszeEdycji_data()
+    {
+        QTest::addColumn<int>("skrzynka");
+        QTest::addColumn<int>("klawisze");
+        for (size_t i = 0; i < skrzynki().size(); ++i)
+            for (size_t k = 0; k < naciski().size(); ++k)
+                QTest::addRow("%s: %s", skrzynki()[i].nazwa.constData(), naciski()[k].nazwa) << int(i) << int(k);
+    }
+    void klawiszeEdycji()
+    {
+        QFETCH(int, skrzynka);
+        QFETCH(int, klawisze);
+        const Skrzynka &s = skrzynki()[size_t(skrzynka)];
+        const KlawiszeEdycji &k = naciski()[size_t(klawisze)];
+        KomunikatySkrypt komunikaty;
+        bool sprawdzone = false;
+        const auto wOknie = [&](TEdytorSekcji &o) {
+            QVERIFY(QTest::qWaitForWindowActive(&o));
+            QLineEdit *e = s.pole >= 0 ? doSkrzynki(o, pola()[size_t(s.pole)].box) : doKomorki(o, s.kolumna);
+            QVERIFY(e);
+            klawisz(&o, Qt::Key_A, Qt::ControlModifier);
+            pisz(&o, QStringLiteral("123"));
+            QCOMPARE(e->text(), QString("123"));
+            const quint64 piski = EdycjaLiczby::odrzuconeKlawisze();
+            k.klawisze(&o);
+            QCOMPARE(e->text(), k.tekst);
+            QCOMPARE(EdycjaLiczby::odrzuconeKlawisze() - piski, quint64(k.piskow));
+            QCOMPARE(o.focusWidget(), e);
+            // The box goes on taking numbers; a cell goes in.
+            klawisz(&o, Qt::Key_A, Qt::ControlModifier);
+            pisz(&o, QStringLiteral("1"));
+            if (s.pole < 0) {
+                klawisz(&o, Qt::Key_Return);
+                QVERIFY(o.focusWidget() != e);
+            }
+            klik(o.but_ok);
+            sprawdzone = true;
+        };
+        qint64 wartosc = 0;
+        const bool oddane =
+            s.pole >= 0 ? pola()[size_t(s.pole)].edytuj(wOknie, wartosc) : edytujProgram2(wOknie, s.wartosc, wartosc);
+        QVERIFY(sprawdzone);
+        QVERIFY(komunikaty.pokazane.empty());
+        QVERIFY(oddane);
+        QCOMPARE(wartosc, qint64(s.jednostka));
     }
 };
 
