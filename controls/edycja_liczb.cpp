@@ -212,7 +212,22 @@ bool TFloatEdit::liczbaZTekstu(const QString &t, double &v)
 {
     QLocale l;
     l.setNumberOptions(QLocale::RejectGroupSeparator);
-    const QString p = przytnij(t);
+    const QString kropka = l.decimalPoint();
+    const QChar wlasna = kropka.size() == 1 ? kropka.front() : QChar();
+    // A pasted number comes with a point or a comma, whatever the locale's
+    // separator: the one separator becomes the locale's.
+    const auto separator = [wlasna](QChar c) { return c == u'.' || c == u',' || (!wlasna.isNull() && c == wlasna); };
+    QString p = przytnij(t);
+    qsizetype gdzie = -1;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        if (!separator(p[i]))
+            continue;
+        if (gdzie >= 0)
+            return false;
+        gdzie = i;
+    }
+    if (gdzie >= 0)
+        p.replace(gdzie, 1, kropka);
     bool ok = false;
     const double w = l.toDouble(p, &ok);
     if (ok && std::isfinite(w)) {
@@ -220,8 +235,7 @@ bool TFloatEdit::liczbaZTekstu(const QString &t, double &v)
         return true;
     }
     // Beyond the largest double, or too small for the smallest.
-    const QString kropka = l.decimalPoint();
-    const std::optional<int> znak = znakLiczby(p, kropka.size() == 1 ? kropka.front() : QChar());
+    const std::optional<int> znak = znakLiczby(p, wlasna);
     if (!znak)
         return false;
     v = *znak * std::numeric_limits<double>::max();

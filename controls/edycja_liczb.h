@@ -5,7 +5,8 @@
 // up and down arrow keys, drops (with a beep) the characters typed that
 // cannot belong to a number, leaves editing keys (Delete, Backspace,
 // shortcuts) to the line edit and corrects the text when the focus leaves
-// it.
+// it. A float box types only the locale's decimal separator, and reads a
+// number whose one separator is a point or a comma alike (a pasted one).
 //
 // A text that is not a number (a lone "-", "1-2", pasted text) reads as
 // DefaultValue; leaving the box then writes that value into the text. A
@@ -124,9 +125,11 @@ public:
     // The number in the locale's form: up to 15 significant digits, no
     // trailing zeros, no group separators.
     static QString tekstLiczby(double v);
-    // The text as a number in the locale's form, also with an exponent:
-    // beyond the largest double the nearest end of the doubles, too small
-    // for the smallest 0; false when it is none.
+    // The text as a number in the locale's form, also with an exponent,
+    // its one decimal separator a point, a comma or the locale's: beyond
+    // the largest double the nearest end of the doubles, too small for the
+    // smallest 0; false when it is none (more than one separator too).
+    // Every float box and field of tenths reads a text through this.
     static bool liczbaZTekstu(const QString &t, double &v);
 
 protected:

@@ -39,14 +39,21 @@ std::optional<qint64> liczbaZEdycji(const TOpisPola &opis, const QVariant &v)
         if (ok)
             return dziesietne(opis.rodzaj) ? dziesiate(double(w), obcinaj) : w;
     }
-    // A whole number's text is digits with a sign (here more than 64 bits
-    // hold); a fraction or an exponent is no whole number.
-    if (typ == QMetaType::QString && !dziesietne(opis.rodzaj) && !znakLiczby(przytnij(v.toString())))
-        return std::nullopt;
-    // A double, or a text of more digits than 64 bits hold.
-    const double d = v.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return std::nullopt;
+    double d = 0;
+    if (typ == QMetaType::QString) {
+        // A whole number's text is digits with a sign (here more than 64
+        // bits hold); a fraction or an exponent is no whole number. The
+        // text is read as the float boxes read one.
+        const QString t = v.toString();
+        if (!dziesietne(opis.rodzaj) && !znakLiczby(przytnij(t)))
+            return std::nullopt;
+        if (!TFloatEdit::liczbaZTekstu(t, d))
+            return std::nullopt;
+    } else {
+        d = v.toDouble(&ok);
+        if (!ok || !std::isfinite(d))
+            return std::nullopt;
+    }
     return dziesietne(opis.rodzaj) ? dziesiate(d, obcinaj) : calkowita64(std::trunc(d));
 }
 

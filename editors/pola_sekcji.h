@@ -110,10 +110,10 @@ QVariant wartoscDoEdycji(const TOpisPola &opis, qint64 v);
 // message instead and refuses the value (nullopt). The value is a number
 // (tenths as a double of units) or, from a checked field's box, a text the
 // box cannot read: a whole number's digits (with a sign) beyond 64 bits
-// are out of range, tenths with a point are read as the C locale reads
-// them, and any other text, a fraction or an exponent in a whole number
-// included, is no number (refused by a checked field, 0 clamped by the
-// others).
+// are out of range, tenths are read as the float boxes read a text
+// (TFloatEdit::liczbaZTekstu), and any other text, a fraction or an
+// exponent in a whole number included, is no number (refused by a checked
+// field, 0 clamped by the others).
 std::optional<qint64> wartoscZEdycji(const TOpisPola &opis, const QVariant &v);
 // How many values wartoscZEdycji has refused so far in the run: what a
 // step took was refused when the count grew during it.

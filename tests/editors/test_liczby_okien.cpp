@@ -5,8 +5,12 @@
 //   range gives the range message and keeps the window, the typed text and
 //   the caller's record. Never 0, never the box's default;
 // - Delete deletes in every number box, a grid's cell editor included, as
-//   in a text box, while a letter is still dropped with a beep.
+//   in a text box, while a letter is still dropped with a beep;
+// - a pasted decimal number, with a point or a comma under either locale,
+//   is that number in a float box, a precision box and a grid's tenths
+//   cell: what the box shows, the caller's record and the wire.
 #include "komunikaty_skrypt.h"
+#include "sym_edytora.h"
 #include "test_qt.h"
 #include "wejscie_okna.h"
 
@@ -21,10 +25,13 @@
 #include "wyjscia_analogowe_okno.h"
 #include "zadane.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 #include <cstring>
 #include <memory>
@@ -47,19 +54,25 @@ struct Pole {
     std::function<bool(const std::function<void(TEdytorSekcji &)> &wOknie, qint64 &wartosc)> edytuj;
 };
 
+const TPrzekaznikiArray &bezPrzekaznikow()
+{
+    static const auto p = [] {
+        auto k = std::make_unique<TKopiaRobocza<TPrzekaznikiArray>>();
+        std::memset(&k->r, 0, sizeof k->r);
+        return k;
+    }();
+    return p->r;
+}
+
 const std::vector<Pole> &pola()
 {
-    static const auto przekazniki = [] {
-        auto p = std::make_unique<TKopiaRobocza<TPrzekaznikiArray>>();
-        std::memset(&p->r, 0, sizeof p->r);
-        return p;
-    }();
     static const std::vector<Pole> t = {
         {"humidity, Wartość max (whole)", "ie_zMax", false, 0, 100, 1,
          [](const auto &f, qint64 &v) {
              Tkvor350wilgotnosc w{};
              w.max_zadana = przed;
-             const bool wynik = przezWejscie<TfustawWilg>(f, [&] { return edytujWilgotnosc(w, przekazniki->r, 1045); });
+             const bool wynik =
+                 przezWejscie<TfustawWilg>(f, [&] { return edytujWilgotnosc(w, bezPrzekaznikow(), 1045); });
              v = w.max_zadana;
              return wynik;
          }},
@@ -68,7 +81,7 @@ const std::vector<Pole> &pola()
              TKrok k{};
              k.zadane4[0] = przed;
              const bool wynik =
-                 przezWejscie<TFStanPrzekaznikow>(f, [&] { return edytujKrok(k, przekazniki->r, 1045, 0, false); });
+                 przezWejscie<TFStanPrzekaznikow>(f, [&] { return edytujKrok(k, bezPrzekaznikow(), 1045, 0, false); });
              v = k.zadane4[0];
              return wynik;
          }},
@@ -84,8 +97,8 @@ const std::vector<Pole> &pola()
          [](const auto &f, qint64 &v) {
              TWejscieAnalogowe w{};
              w.offset = przed;
-             const bool wynik =
-                 przezWejscie<TFEditWejsciePom>(f, [&] { return edytujWejsciePomiarowe(1, w, przekazniki->r, 1045); });
+             const bool wynik = przezWejscie<TFEditWejsciePom>(
+                 f, [&] { return edytujWejsciePomiarowe(1, w, bezPrzekaznikow(), 1045); });
              v = w.offset;
              return wynik;
          }},
@@ -95,7 +108,7 @@ const std::vector<Pole> &pola()
              p.nr = 1;
              p.moc = przed;
              const bool wynik =
-                 przezWejscie<TFEditParPrzek>(f, [&] { return edytujPrzekaznik(przekazniki->r, p, 1045); });
+                 przezWejscie<TFEditParPrzek>(f, [&] { return edytujPrzekaznik(bezPrzekaznikow(), p, 1045); });
              v = p.moc;
              return wynik;
          }},
@@ -215,6 +228,100 @@ const std::vector<KlawiszeEdycji> &naciski()
          },
          QStringLiteral("23"), 0},
         {"a letter", [](QWidget *o) { pisz(o, QStringLiteral("x")); }, QStringLiteral("123"), 1},
+    };
+    return t;
+}
+
+// Pastes the text into the box that has the focus as a user does: Ctrl+A,
+// Ctrl+V.
+void wklej(QWidget *okno, const QString &tekst)
+{
+    QGuiApplication::clipboard()->setText(tekst);
+    klawisz(okno, Qt::Key_A, Qt::ControlModifier);
+    klawisz(okno, Qt::Key_V, Qt::ControlModifier);
+}
+
+const QString wyslane = QStringLiteral("Ustawienia wysłane do sterownika ");
+
+// A float box that a text is pasted into, in a window run by its entry
+// function on a record holding `przed`: the text pasted, the box left
+// (`pokazane`: what it shows then), the window's send and its OK. The
+// range message of a refused text is expected by the caller. `zapisane`:
+// the caller's value afterwards; `naSterowniku`: what the send put there.
+struct Wklejanie {
+    const char *nazwa;
+    std::function<void(SymulatorEdytora &s, const QString &tekst, QString &pokazane, qint64 &zapisane,
+                       qint64 &naSterowniku)>
+        wklejWOknie;
+};
+
+const std::vector<Wklejanie> &wklejania()
+{
+    static const std::vector<Wklejanie> t = {
+        {"setpoint, Wartość (float box)",
+         [](SymulatorEdytora &s, const QString &tekst, QString &pokazane, qint64 &zapisane, qint64 &naSterowniku) {
+             // Its editor opened from the list; the list sends.
+             auto z = std::make_unique<TKopiaRobocza<TZadaneArray>>();
+             std::memset(&z->r, 0, sizeof z->r);
+             z->r[0].wartosc = przed;
+             przezWejscie<TFormZadane>(
+                 [&](TEdytorSekcji &o) {
+                     auto &lista = static_cast<TFormZadane &>(o);
+                     QVERIFY(QTest::qWaitForWindowActive(&lista));
+                     QCOMPARE(lista.nrBiezacy(), 1);
+                     gdyOknoModalne<Tfzadane>([&](Tfzadane *e) {
+                         QVERIFY(QTest::qWaitForWindowActive(e));
+                         QVERIFY(doSkrzynki(*e, "fe_wartosc"));
+                         wklej(e, tekst);
+                         klawisz(e, Qt::Key_Tab);
+                         pokazane = e->fe_wartosc->text();
+                         klik(e->but_ok);
+                     });
+                     klik(lista.but_popraw);
+                     s.komunikaty.oczekuj(R::Informacja, wyslane);
+                     klik(lista.but_wyslij);
+                     klik(lista.but_ok);
+                 },
+                 [&] { return edytujZadane(z->r, 1045); });
+             zapisane = z->r[0].wartosc;
+             naSterowniku = s.bloki.projekt()->zadana[0].wartosc;
+         }},
+        {"measuring input, Offset (precision box)",
+         [](SymulatorEdytora &s, const QString &tekst, QString &pokazane, qint64 &zapisane, qint64 &naSterowniku) {
+             TWejscieAnalogowe w{};
+             w.offset = przed;
+             przezWejscie<TFEditWejsciePom>(
+                 [&](TEdytorSekcji &o) {
+                     QVERIFY(QTest::qWaitForWindowActive(&o));
+                     QLineEdit *e = doSkrzynki(o, "fe_offset");
+                     QVERIFY(e);
+                     wklej(&o, tekst);
+                     klawisz(&o, Qt::Key_Tab);
+                     pokazane = e->text();
+                     s.komunikaty.oczekuj(R::Informacja, wyslane);
+                     klik(o.but_wyslij);
+                     klik(o.but_ok);
+                 },
+                 [&] { return edytujWejsciePomiarowe(1, w, bezPrzekaznikow(), 1045); });
+             zapisane = w.offset;
+             naSterowniku = s.bloki.projekt()->FWejsciaPomiarowe[0].offset;
+         }},
+        {"program, Dodatek1 (tenths, cell)",
+         [](SymulatorEdytora &s, const QString &tekst, QString &pokazane, qint64 &zapisane, qint64 &naSterowniku) {
+             edytujProgram2(
+                 [&](TEdytorSekcji &o) {
+                     QVERIFY(QTest::qWaitForWindowActive(&o));
+                     QVERIFY(doKomorki(o, QStringLiteral("Dodatek1")));
+                     wklej(&o, tekst);
+                     klawisz(&o, Qt::Key_Return);
+                     pokazane = static_cast<TFProgramMycia &>(o).StringGridSetup->currentIndex().data().toString();
+                     klik(o.but_wyslij);
+                     klik(o.but_ok);
+                 },
+                 wcDodatek1, zapisane);
+             const TCyklProgramu w = s.bloki.projekt()->programy[2].cykle[0];
+             naSterowniku = w.v[wcDodatek1];
+         }},
     };
     return t;
 }
@@ -356,6 +463,74 @@ private slots:
         QVERIFY(komunikaty.pokazane.empty());
         QVERIFY(oddane);
         QCOMPARE(wartosc, qint64(s.jednostka));
+    }
+
+    // A decimal number pasted with a point or a comma, under a locale of
+    // either separator, is that number in a float box, a precision box and
+    // a grid's tenths cell, within the box's range (beyond the doubles as
+    // well) and cut to its precision; more than one separator makes no
+    // number, which a plain box reads as its default and a checked cell
+    // refuses with the range message. `pokazane` as the Polish locale
+    // shows it.
+    void wklejonaLiczba_data()
+    {
+        QTest::addColumn<int>("skrzynka");
+        QTest::addColumn<bool>("angielski");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("pokazane");
+        QTest::addColumn<qint64>("zapisane"); // stored and sent, tenths
+        QTest::addColumn<bool>("odmowa");
+        struct Wynik {
+            const char *pokazane;
+            qint64 zapisane;
+            bool odmowa = false;
+        };
+        // The float box -200..1000, the precision box -9,9..9,9, the cell
+        // -99,9..200 (a checked field).
+        const struct {
+            const char *tekst;
+            Wynik dla[3];
+        } teksty[] = {
+            {"72.5", {{"72,5", 725}, {"9,9", 99}, {"72,5", 725}}},
+            {"72,5", {{"72,5", 725}, {"9,9", 99}, {"72,5", 725}}},
+            {"-0.5", {{"-0,5", -5}, {"-0,5", -5}, {"-0,5", -5}}},
+            {"-0,5", {{"-0,5", -5}, {"-0,5", -5}, {"-0,5", -5}}},
+            {"2.55", {{"2,55", 26}, {"2,5", 25}, {"2,6", 26}}},
+            {"1.5e1", {{"15", 150}, {"9,9", 99}, {"15,0", 150}}},
+            {"-1,5e400", {{"-200", -2000}, {"-9,9", -99}, {"0,0", 0, true}}},
+            {"1.234,5", {{"0", 0}, {"0", 0}, {"0,0", 0, true}}},
+            {"1,2,3", {{"0", 0}, {"0", 0}, {"0,0", 0, true}}},
+        };
+        for (size_t i = 0; i < wklejania().size(); ++i)
+            for (const bool angielski : {false, true})
+                for (const auto &t : teksty)
+                    QTest::addRow("%s, %s: %s", wklejania()[i].nazwa, angielski ? "en" : "pl", t.tekst)
+                        << int(i) << angielski << QString::fromLatin1(t.tekst) << QString::fromUtf8(t.dla[i].pokazane)
+                        << t.dla[i].zapisane << t.dla[i].odmowa;
+    }
+    void wklejonaLiczba()
+    {
+        QFETCH(int, skrzynka);
+        QFETCH(bool, angielski);
+        QFETCH(QString, tekst);
+        QFETCH(QString, pokazane);
+        QFETCH(qint64, zapisane);
+        QFETCH(bool, odmowa);
+        if (angielski)
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        SymulatorEdytora s;
+        QVERIFY(s.gotowy);
+        s.przykladowyProjekt(21);
+        if (odmowa)
+            s.komunikaty.oczekuj(R::Komunikat, QStringLiteral(" Nieprawidłowy zakres parametru ! 200"));
+        QString widac;
+        qint64 wOknie = -1, naSterowniku = -1;
+        wklejania()[size_t(skrzynka)].wklejWOknie(s, tekst, widac, wOknie, naSterowniku);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(s.komunikaty.pusty());
+        QCOMPARE(widac, pokazane.replace(u',', QLocale().decimalPoint()));
+        QCOMPARE(wOknie, zapisane);
+        QCOMPARE(naSterowniku, zapisane);
     }
 };
 
