@@ -5,6 +5,7 @@
 #include <QEvent>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,16 +71,17 @@ public:
             // Disabled by the code meanwhile: it stays so.
             x.w->setEnabled(x.chciana && !x.w->testAttribute(Qt::WA_ForceDisabled));
         }
-        // The control named by dajFokus() takes the focus; otherwise the
-        // one that lost it as it was disabled gets it back.
-        const bool wskazany = fokusPoZwolnieniu;
-        QWidget *f = wskazany ? fokusPoZwolnieniu.data() : fokus_.data();
-        fokusPoZwolnieniu = nullptr;
-        fokus_ = nullptr;
-        if (f && f->isEnabled() && f->window() == okno_ && (wskazany || !okno_->focusWidget()))
-            f->setFocus(Qt::OtherFocusReason);
         if (przy)
             przy(false);
+        // With the window's controls as they now are: the control named by
+        // dajFokus() takes the focus. Otherwise, when the window's focus is
+        // nowhere or on a control that cannot act, the one that had it
+        // gets it back, or else the next control of the focus chain after
+        // it that Tab could give it to.
+        QWidget *wskazany = std::exchange(fokusPoZwolnieniu, nullptr);
+        QWidget *byl = std::exchange(fokus_, nullptr);
+        if (QWidget *f = moze(wskazany) ? wskazany : moze(okno_->focusWidget()) ? nullptr : nastepny(byl))
+            f->setFocus(Qt::OtherFocusReason);
     }
 
 protected:
@@ -109,6 +111,21 @@ private:
     {
         w->setEnabled(false);
         w->setAttribute(Qt::WA_ForceDisabled, false);
+    }
+    // A control of the window that can act: enabled and in sight.
+    bool moze(const QWidget *w) const { return w && w->window() == okno_ && w->isEnabled() && w->isVisibleTo(okno_); }
+    // `od` when it can hold the focus, else the first control after it in
+    // the focus chain (after the window's start without it) that Tab
+    // reaches; nullptr when there is none.
+    QWidget *nastepny(QWidget *od) const
+    {
+        if (moze(od))
+            return od;
+        QWidget *poczatek = od && od->window() == okno_ ? od : okno_;
+        for (QWidget *w = poczatek->nextInFocusChain(); w && w != poczatek; w = w->nextInFocusChain())
+            if (moze(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                return w;
+        return nullptr;
     }
 
     QWidget *okno_;

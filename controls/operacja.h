@@ -8,8 +8,12 @@
 //   otherwise their state from before;
 // - the window's own way out asks trwaOperacja(okno) and refuses (done()
 //   of a dialog, closeEvent of the main window);
-// - the focus the window had goes back to it at the release, unless the
-//   code named another one with dajFokus();
+// - at the release the control named by dajFokus() takes the focus; else,
+//   when the window's focus is nowhere or on a control that cannot act
+//   (disabled, hidden), the control that had it when the window was
+//   engaged gets it back, or when that one cannot take it now, the next
+//   control of the focus chain after it that Tab reaches: the window
+//   always ends with a focused control that a key reaches;
 // - the window keeps its own input during an exchange, so its abort button
 //   works at the first click (controls/pasek_postepu.h);
 // - the automatic reading's tick is skipped (zajety()).

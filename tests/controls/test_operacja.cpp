@@ -2,6 +2,7 @@
 // background kind, and a release that processes no events.
 #include "operacja.h"
 #include "test_qt.h"
+#include "wejscie_okna.h"
 #include "wymiana.h"
 
 #include <QDialog>
@@ -9,7 +10,59 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
+
+namespace {
+
+using Przyciski = std::map<std::string, QPushButton *>;
+
+// The window's buttons start, przerwij (hidden, not disabled by the
+// operation), reset, zamknij in focus chain order; what the code does to
+// them while the operation is held; `przed` has the focus at its start
+// (nullptr: none), `po` is to have it after the release.
+struct PrzypadekFokusu {
+    const char *nazwa;
+    const char *przed;
+    std::function<void(Przyciski &)> wTrakcie;
+    const char *po;
+};
+
+const PrzypadekFokusu przypadkiFokusu[] = {
+    {"kept", "reset", {}, "reset"},
+    {"disabled meanwhile: the next", "start", [](Przyciski &b) { b["start"]->setEnabled(false); }, "reset"},
+    {"hidden meanwhile: the next", "start", [](Przyciski &b) { b["start"]->hide(); }, "reset"},
+    {"the next disabled too", "start",
+     [](Przyciski &b) {
+         b["start"]->setEnabled(false);
+         b["reset"]->setEnabled(false);
+     },
+     "zamknij"},
+    {"the last disabled: round to the first", "zamknij", [](Przyciski &b) { b["zamknij"]->setEnabled(false); },
+     "start"},
+    // Hidden with the focus while nothing else could take it: the focus
+    // stays on it.
+    {"left on a hidden control", "reset",
+     [](Przyciski &b) {
+         b["przerwij"]->show();
+         b["przerwij"]->setFocus();
+         b["przerwij"]->hide();
+         QCOMPARE(QApplication::focusWidget(), b["przerwij"]);
+     },
+     "reset"},
+    {"named", "start", [](Przyciski &b) { dajFokus(b["zamknij"]); }, "zamknij"},
+    {"named, then disabled", "start",
+     [](Przyciski &b) {
+         dajFokus(b["zamknij"]);
+         b["zamknij"]->setEnabled(false);
+     },
+     "start"},
+    {"none had it: the first", nullptr, {}, "start"},
+};
+
+} // namespace
 
 class TestOperacja : public TestQt {
     Q_OBJECT
@@ -119,6 +172,52 @@ private slots:
             QCOMPARE(okno.focusWidget(), poza);
         }
         QCOMPARE(okno.focusWidget(), poza);
+    }
+
+    // At the release a control that a key reaches has the window's focus
+    // whatever the operation did to the controls: the one that had it, or
+    // when it cannot take it now the next one of the focus chain that can
+    // (round to the first); the one named by dajFokus() when it can; the
+    // first one when none had it. Space through the window presses it.
+    void fokusDoKontrolki_data()
+    {
+        QTest::addColumn<int>("przypadek");
+        for (int i = 0; i < int(std::size(przypadkiFokusu)); ++i)
+            QTest::addRow("%s", przypadkiFokusu[i].nazwa) << i;
+    }
+    void fokusDoKontrolki()
+    {
+        QFETCH(int, przypadek);
+        const PrzypadekFokusu &p = przypadkiFokusu[przypadek];
+        QDialog okno;
+        Przyciski b;
+        QStringList nacisniete;
+        for (const char *nazwa : {"start", "przerwij", "reset", "zamknij"}) {
+            auto *k = new QPushButton(QString::fromLatin1(nazwa), &okno);
+            k->setObjectName(QString::fromLatin1(nazwa));
+            k->setAutoDefault(false);
+            k->move(0, 30 * int(b.size()));
+            QObject::connect(k, &QPushButton::clicked, [&nacisniete, k] { nacisniete << k->objectName(); });
+            b[nazwa] = k;
+        }
+        b["przerwij"]->hide();
+        wylaczanaPodczasOperacji({b["start"], b["reset"], b["zamknij"]});
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        if (p.przed)
+            b[p.przed]->setFocus();
+        else if (okno.focusWidget())
+            okno.focusWidget()->clearFocus();
+        {
+            const TOperacja operacja(&okno);
+            if (p.wTrakcie)
+                p.wTrakcie(b);
+        }
+        QVERIFY(okno.focusWidget());
+        QCOMPARE(okno.focusWidget()->objectName(), QString::fromLatin1(p.po));
+        QCOMPARE(QApplication::focusWidget(), okno.focusWidget());
+        klawisz(&okno, Qt::Key_Space);
+        QCOMPARE(nacisniete, QStringList{QString::fromLatin1(p.po)});
     }
 
     // A background operation disables nothing and does not let its window's
