@@ -258,21 +258,26 @@ QStringList razy(int n, const QString &k)
     return l;
 }
 
-// Questions in real message boxes, every other box as the script expects.
+// Questions in real message boxes, every other box as the script expects
+// (or, wszystkie, in a real one too).
 class PytaniaWOknach final : public IKomunikaty {
 public:
-    explicit PytaniaWOknach(KomunikatySkrypt &skrypt) : skrypt_(skrypt) { ustawKomunikaty(this); }
+    explicit PytaniaWOknach(KomunikatySkrypt &skrypt, bool wszystkie = false) : skrypt_(skrypt), wszystkie_(wszystkie)
+    {
+        ustawKomunikaty(this);
+    }
     ~PytaniaWOknach() override { ustawKomunikaty(&skrypt_); }
     PytaniaWOknach(const PytaniaWOknach &) = delete;
     PytaniaWOknach &operator=(const PytaniaWOknach &) = delete;
 
     int pokaz(RodzajKomunikatu r, const QString &tekst) override
     {
-        return r == R::Pytanie ? okienne_.pokaz(r, tekst) : skrypt_.pokaz(r, tekst);
+        return r == R::Pytanie || wszystkie_ ? okienne_.pokaz(r, tekst) : skrypt_.pokaz(r, tekst);
     }
 
 private:
     KomunikatySkrypt &skrypt_;
+    bool wszystkie_;
     KomunikatyOkienne okienne_;
 };
 
@@ -1162,6 +1167,101 @@ private slots:
                 QVERIFY(!r->checked() && r->FSwitch->isVisible());
             QVERIFY(!w->but_start->isEnabled());
         });
+    }
+
+    // A run started from the keyboard ends with the focus on a control of
+    // the window that a key reaches, however it ends: done, failed, or
+    // stopped with "Przerwij..." from the keyboard or with a click (the
+    // send question in a box answered from the keyboard). "Start" keeps it
+    // while it can act; when the run leaves it disabled (every row ended
+    // unticked), "Reset" after it takes it.
+    void fokusPoPrzebiegu_data()
+    {
+        QTest::addColumn<int>("co");
+        QTest::addColumn<bool>("porownaj"); // "Tylko porównaj" or "Porównaj po wysłaniu"
+        QTest::addColumn<int>("koniec");    // 0 done, 1 failed, 2 stopped by a key, 3 by a click
+        QTest::addColumn<QString>("fokus");
+        const char *const konce[] = {"done", "failed", "stopped by Space", "stopped by a click"};
+        const struct {
+            const char *nazwa;
+            int co;
+            bool porownaj;
+        } przebiegi[] = {
+            {"read", const_odbierz, false}, {"compare", const_odbierz, true}, {"send", const_wyslij, false}};
+        for (const auto &p : przebiegi)
+            for (int koniec = 0; koniec < 4; ++koniec)
+                QTest::addRow("%s, %s", p.nazwa, konce[koniec])
+                    << p.co << p.porownaj << koniec << QString(koniec == 0 ? "but_reset" : "but_start");
+    }
+    void fokusPoPrzebiegu()
+    {
+        QFETCH(int, co);
+        QFETCH(bool, porownaj);
+        QFETCH(int, koniec);
+        QFETCH(QString, fokus);
+        const bool wysylka = co == const_wyslij;
+        zaladuj(*s, *przyklad(81, ustawienia()));
+        naszProjekt(82);
+        const PytaniaWOknach okna(s->komunikaty, true);
+        QStringList pudelka;
+        QString wynik;
+        bool zatrzymany = false;
+        zMenu(TOdbierzWyslij(co), [&](TFProjektRSIn *w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            zaznacz(w, {7, 8});
+            (wysylka ? w->cb_wysylkaPorownaj : w->cb_CzytajPorownaj)->setChecked(porownaj);
+            if (koniec == 1)
+                s->zepsujOd(wysylka ? 'I' : 'H', 0x0A, 2);
+            if (koniec > 1)
+                s->zegar.naPrzetworz = [&] {
+                    if (zatrzymany || !w->but_przerwij->isVisible() || ramki().empty())
+                        return;
+                    zatrzymany = true;
+                    if (koniec == 3) {
+                        klik(w->but_przerwij);
+                    } else {
+                        QVERIFY(dojdzKlawiszami(w, w->but_przerwij));
+                        klawisz(w, Qt::Key_Space);
+                    }
+                    QVERIFY(!w->but_przerwij->isEnabled());
+                };
+            // Each box answered from the keyboard: "Tak" of the send
+            // question, the default button of the others.
+            std::function<void(int)> pudelko = [&](int ile) {
+                if (ile == 0)
+                    return;
+                gdyOknoModalne<QMessageBox>([&, ile](QMessageBox *box) {
+                    pudelka << box->text();
+                    if (QAbstractButton *tak = box->button(QMessageBox::Yes))
+                        QVERIFY(dojdzKlawiszami(box, tak));
+                    pudelko(ile - 1);
+                    klawisz(box, Qt::Key_Space);
+                    QVERIFY(!box->isVisible());
+                    // The keyboard goes back to the window under the box,
+                    // as a window manager gives it.
+                    w->activateWindow();
+                });
+            };
+            pudelko(int(wysylka) + int(koniec > 0));
+            wyczyscRamki();
+            QVERIFY(dojdzKlawiszami(w, w->but_start));
+            klawisz(w, Qt::Key_Return);
+            s->zegar.naPrzetworz = nullptr;
+            QVERIFY(!ramki().empty());
+            QVERIFY(!w->wTrakcie());
+            QWidget *f = w->focusWidget();
+            wynik = f ? f->objectName() : QString();
+            QVERIFY(f && f->isEnabled() && f->isVisible());
+            QTRY_COMPARE(QApplication::focusWidget(), f);
+        });
+        QCOMPARE(zatrzymany, koniec > 1);
+        QStringList oczekiwane;
+        if (wysylka)
+            oczekiwane << QString(pytanieWysylki()).replace('\r', '\n');
+        if (koniec > 0)
+            oczekiwane << (koniec == 1 ? "Brak komunikacji" : "Przerwano przez użytkownika");
+        QCOMPARE(pudelka, oczekiwane);
+        QCOMPARE(wynik, fokus);
     }
 
     // "Tak" of the send question pressed with Return or Enter held past its
