@@ -5,6 +5,7 @@
 #include <QAbstractProxyModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -106,6 +107,15 @@ void TEdytorListy::but_poprawClick()
     const int nr = nrBiezacy();
     if (nr > 0)
         edytujPozycje(nr);
+}
+
+void TEdytorListy::showEvent(QShowEvent *e)
+{
+    TEdytorSekcji::showEvent(e);
+    // The window opens on its grid: the arrows move the current row and
+    // Return edits it.
+    if (!e->spontaneous())
+        DBGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 bool TEdytorListy::eventFilter(QObject *o, QEvent *e)

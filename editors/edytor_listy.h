@@ -63,6 +63,7 @@ protected:
     const TTabelaPamieci *tabelaRaportu() const override { return memproj; }
 
     bool eventFilter(QObject *o, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 };
 
 template <class Dane, class R = std::remove_all_extents_t<Dane>>

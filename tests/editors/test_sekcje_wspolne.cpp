@@ -14,8 +14,10 @@
 #include "kodek.h"
 #include "kroki.h"
 #include "nazwy.h"
+#include "okno_modalne.h"
 #include "programy.h"
 #include "przekazniki.h"
+#include "setup.h"
 #include "tryby_specjalne.h"
 #include "tryby_specjalne_transfer.h"
 #include "wejscia_cyfrowe.h"
@@ -228,6 +230,55 @@ private slots:
     void klawiatura() { klawiaturaDoKonca(); }
     void zajete_data() { tylkoSekcje("slow read"); }
     void zajete() { zajeteOkno(); }
+
+    // Every list window, SETUP's too, opens with the focus on its grid at
+    // the first row: one Return through the window edits that row once
+    // (its editor closed unchanged, the focus is back on the grid), the
+    // arrows move the row, and Esc closes the unchanged list.
+    void fokusNaSiatce_data()
+    {
+        tylkoSekcje("Return");
+        QTest::addRow("SETUP: Return") << -1;
+    }
+    void fokusNaSiatce()
+    {
+        QFETCH(int, sekcja);
+        QByteArray dane;
+        auto setup = std::make_unique<TFunkcjeKvor3>(inny->Setup);
+        std::function<bool()> otworz = [&] { return edytujSetup(*setup, 1045); };
+        if (sekcja >= 0) {
+            const SekcjaProby &x = sekcje()[size_t(sekcja)];
+            // Zeros: the first item's editor finds nothing out of range.
+            dane = QByteArray(stare(x).size(), '\0');
+            otworz = [&x, &dane] { return x.edytuj(dane, 1045); };
+        }
+        int edycji = 0;
+        bool zamkniete = false;
+        gdyOknoModalne<TEdytorListy>([&](TEdytorListy *o) {
+            QVERIFY(QTest::qWaitForWindowActive(o));
+            QCOMPARE(o->focusWidget(), o->DBGrid1);
+            QCOMPARE(o->nrBiezacy(), 1);
+            gdyOknoModalneRdzen([o](QWidget *w) { return w != o ? w : nullptr; },
+                                [&](QWidget *edytor) {
+                                    ++edycji;
+                                    static_cast<QDialog *>(edytor)->reject();
+                                },
+                                terminOknaModalnegoMs);
+            klawisz(o, Qt::Key_Return);
+            QCOMPARE(edycji, 1);
+            QVERIFY(o->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), o);
+            QCOMPARE(o->focusWidget(), o->DBGrid1);
+            klawisz(o, Qt::Key_Down);
+            QCOMPARE(o->nrBiezacy(), 2);
+            klawisz(o, Qt::Key_Escape);
+            QTRY_VERIFY(!o->isVisible());
+            zamkniete = true;
+        });
+        QVERIFY(!otworz());
+        QVERIFY(zamkniete);
+        QVERIFY(s->komunikaty.pusty());
+    }
 
     // A read-all failing at item k: one "Brak komunikacji"; items before k
     // hold the controller's data, item k and the rest (a failed read goes
