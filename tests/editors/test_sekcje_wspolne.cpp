@@ -3,7 +3,8 @@
 // scratch records and a read failing at item k (the grid then shows what
 // the copy holds), the tool buttons during a transfer, a send-all whose
 // session cannot be opened and one that completes, files shorter and
-// longer than the section, a connection that is neither RS-485 nor TCP/IP.
+// longer than the section, a connection that is neither RS-485 nor TCP/IP,
+// the focus on the grid as a list opens (SETUP's list too).
 //
 // A new list section adds one row to sekcje() below; its own tests then
 // cover only its fields and the places where it departs from the others.
