@@ -189,6 +189,8 @@ void TFormLista::Pokaz(const QString &A_title, int A_jezykId)
     jezyk();
     setWindowTitle(A_title);
     wysrodkuj(*this, QApplication::activeWindow());
+    // Each showing opens on the list, whatever had the focus last time.
+    JvDBGrid1->setFocus(Qt::OtherFocusReason);
     exec();
 }
 

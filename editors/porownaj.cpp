@@ -91,6 +91,8 @@ void TFormPorownaj::pokazOkno(int a_jezykId)
     if (memproj->rowCount() > 0)
         DBGrid1->setCurrentIndex(memproj->index(0, 0));
     wysrodkuj(*this);
+    // Each showing opens on the list, whatever had the focus last time.
+    DBGrid1->setFocus(Qt::OtherFocusReason);
     exec();
 }
 

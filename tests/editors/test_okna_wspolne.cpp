@@ -1,7 +1,9 @@
 // The compare result window and the "Kopiuj z ..." choice.
 #include "okno_modalne.h"
 #include "test_qt.h"
+#include "wejscie_okna.h"
 
+#include "lista.h"
 #include "porownaj.h"
 #include "siatka_kb.h"
 #include "wybierz_pozycje.h"
@@ -71,6 +73,57 @@ private slots:
         QVERIFY(!o.isVisible());
         // The result stays until the next inicjuj.
         QCOMPARE(o.memproj->rowCount(), 1);
+    }
+
+    // The two read-only lists, "Gdzie użyty" and a compare's result, open
+    // on their grid at its first row each time they are shown, also after
+    // the last showing ended on "Zamknij" from the keyboard: Down moves
+    // the row, Esc closes.
+    void listaNaSiatce_data()
+    {
+        QTest::addColumn<bool>("porownanie");
+        QTest::newRow("where used") << false;
+        QTest::newRow("compare") << true;
+    }
+    void listaNaSiatce()
+    {
+        QFETCH(bool, porownanie);
+        for (const bool zamknij : {true, false}) {
+            bool sprawdzone = false;
+            gdyOknoModalne([&](QWidget *w) {
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                QAbstractItemView *siatka = porownanie ? formaPorownaj().DBGrid1 : formaLista().JvDBGrid1;
+                QCOMPARE(w->focusWidget(), siatka);
+                QCOMPARE(siatka->currentIndex().row(), 0);
+                klawisz(w, Qt::Key_Down);
+                QCOMPARE(siatka->currentIndex().row(), 1);
+                if (zamknij) {
+                    QVERIFY(dojdzKlawiszami(w, porownanie ? formaPorownaj().but_zamknij : formaLista().but_close));
+                    klawisz(w, Qt::Key_Return);
+                } else {
+                    klawisz(w, Qt::Key_Escape);
+                }
+                QTRY_VERIFY(!w->isVisible());
+                sprawdzone = true;
+            });
+            if (porownanie) {
+                TFormPorownaj &o = formaPorownaj();
+                o.inicjuj(QStringLiteral("Porównanie SETUP"));
+                for (const char *id : {"F01", "F02", "F03"})
+                    o.dopisz(QString::fromLatin1(id), QStringLiteral("Nazwa"), QStringLiteral("1"),
+                             QStringLiteral("2"));
+                o.pokazOkno(1045);
+            } else {
+                TFormLista &l = formaLista();
+                TFormLista::memoCls(l.JvMemoryData1);
+                for (const char *id : {"DI1.1", "DI1.2", "DI1.3"})
+                    TFormLista::memoAdd(l.JvMemoryData1, QString::fromLatin1(id), QStringLiteral("Drzwi"),
+                                        QStringLiteral("[DEF 1]"));
+                l.JvDBGrid1->setCurrentIndex(l.JvMemoryData1->index(0, 0));
+                l.Pokaz(QStringLiteral("Gdzie użyty"), 1045);
+            }
+            QVERIFY(sprawdzone);
+        }
     }
 
     void wyborAnulowany()
