@@ -1,6 +1,7 @@
 #include "klawiatura_okien.h"
 
 #include "filtr_aplikacji.h"
+#include "kolejnosc_fokusu.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -36,23 +37,6 @@ QAbstractItemView *siatka(QObject *o)
         if (auto *v = qobject_cast<QAbstractItemView *>(w))
             return v->window()->windowType() == Qt::Popup ? nullptr : v;
         if (w->isWindow())
-            break;
-    }
-    return nullptr;
-}
-
-// The window's next (or previous) control after the grid that Tab would
-// give the focus to, outside the grid; nullptr when there is none.
-QWidget *obok(QAbstractItemView *v, bool dalej)
-{
-    const QWidget *okno = v->window();
-    const auto krok = [dalej](QWidget *w) { return dalej ? w->nextInFocusChain() : w->previousInFocusChain(); };
-    QWidget *pierwszy = krok(v);
-    for (QWidget *w = pierwszy; w && w != v; w = krok(w)) {
-        if (!v->isAncestorOf(w) && w->window() == okno && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) &&
-            w->isEnabled() && w->isVisibleTo(okno))
-            return w;
-        if (krok(w) == pierwszy)
             break;
     }
     return nullptr;
@@ -112,7 +96,7 @@ protected:
         // the edit) counts for where the focus goes.
         if (o != v)
             v->setFocus(Qt::OtherFocusReason);
-        if (QWidget *w = obok(v, dalej))
+        if (QWidget *w = nastepnaTabem(v, dalej, [v](const QWidget *w) { return v->isAncestorOf(w); }))
             w->setFocus(dalej ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "operacja.h"
 
+#include "kolejnosc_fokusu.h"
 #include "wymiana.h"
 
 #include <QEvent>
@@ -121,11 +122,7 @@ private:
     {
         if (moze(od))
             return od;
-        QWidget *poczatek = od && od->window() == okno_ ? od : okno_;
-        for (QWidget *w = poczatek->nextInFocusChain(); w && w != poczatek; w = w->nextInFocusChain())
-            if (moze(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-                return w;
-        return nullptr;
+        return nastepnaTabem(od && od->window() == okno_ ? od : okno_, true);
     }
 
     QWidget *okno_;
