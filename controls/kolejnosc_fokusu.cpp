@@ -2,10 +2,14 @@
 
 #include <QWidget>
 
+bool mozeDzialac(const QWidget *w, const QWidget *okno)
+{
+    return w && w->window() == okno && w->isEnabled() && w->isVisibleTo(okno);
+}
+
 bool osiagalnaTabem(const QWidget *w, const QWidget *okno)
 {
-    return w && w->window() == okno && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-           w->isVisibleTo(okno);
+    return mozeDzialac(w, okno) && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus);
 }
 
 QWidget *nastepnaTabem(QWidget *od, bool dalej, const std::function<bool(const QWidget *)> &pomin)

@@ -6,8 +6,12 @@
 
 class QWidget;
 
-// A control that Tab gives the focus to in its window `okno`: of that
-// window, enabled, in sight, taking the focus from Tab, with no proxy.
+// A control that can act in its window `okno`: of that window, enabled,
+// in sight.
+bool mozeDzialac(const QWidget *w, const QWidget *okno);
+
+// A control that Tab gives the focus to in its window `okno`: one that can
+// act there, taking the focus from Tab, with no proxy.
 bool osiagalnaTabem(const QWidget *w, const QWidget *okno);
 
 // The first control after `od` (dalej) or before it in its window's focus

@@ -113,8 +113,7 @@ private:
         w->setEnabled(false);
         w->setAttribute(Qt::WA_ForceDisabled, false);
     }
-    // A control of the window that can act: enabled and in sight.
-    bool moze(const QWidget *w) const { return w && w->window() == okno_ && w->isEnabled() && w->isVisibleTo(okno_); }
+    bool moze(const QWidget *w) const { return mozeDzialac(w, okno_); }
     // `od` when it can hold the focus, else the first control after it in
     // the focus chain (after the window's start without it) that Tab
     // reaches; nullptr when there is none.
